@@ -7,10 +7,14 @@ enum TBevelShape { bsBox };
 enum TBevelStyle { bsLowered, bsRaised };
 
 // A 3-D frame drawn in the classic shadow and highlight colours; its inside stays clear, so
-// whatever lies beneath shows through.
+// whatever lies beneath shows through. Its lines are one pixel wide at the design density and
+// as much wider as the frame is scaled.
 class TBevel : public TControl {
 public:
     explicit TBevel(TComponent* owner);
+
+    int LineWidth() const { return lineWidth_; }
+    void ChangeScale(int m, int d) override;
 
     TBevelShape Shape() const { return shape_; }
     void SetShape(TBevelShape shape);
@@ -22,4 +26,5 @@ private:
 
     TBevelShape shape_ = bsBox;
     TBevelStyle style_ = bsLowered;
+    int lineWidth_ = 1;
 };
