@@ -2,6 +2,7 @@
 // message loop. The command line is ignored.
 #include "FloatingPoint.h"
 #include "QuarvelUnit1.h"
+#include "QuarvelVersion.h"
 #include "TApplication.h"
 
 // Exit codes: 0 when the user closed the main window, 1 when an error ended the program after
@@ -12,6 +13,7 @@ int main() {
         Application->Initialize();
         Application->SetHelpFile("Quarvel");
         Application->SetTitle("Quarvel");
+        Application->SetApplicationId(QUARVEL_APPLICATION_ID);
         Application->CreateForm(Quarvel);
         Application->Run();
     } catch (const Exception& error) {

@@ -6,10 +6,12 @@
 
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 
 // After gtest: Xlib's macros (None, Bool) would break its headers.
 #include "RunningProgram.h"
@@ -105,6 +107,25 @@ INSTANTIATE_TEST_SUITE_P(Ways, ProgramCloseTest,
                                                                                      : "DeleteWindowRequest");
                          });
 
+std::string FileText(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+// Docks and task bars match a window to its launcher by the window's class: that is the id the
+// desktop entry is named by, which the entry, its icon and the metainfo all name.
+TEST_F(ProgramTest, WindowClassIsTheIdTheDesktopEntryNames) {
+    const std::filesystem::path entryPath = QUARVEL_DESKTOP_FILE;
+    const std::string id = entryPath.stem().string();
+    EXPECT_EQ(screen_.Class(window_), std::make_pair(id, id));
+    const std::string entry = FileText(entryPath);
+    EXPECT_NE(entry.find("\nStartupWMClass=" + id + "\n"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("\nIcon=" + id + "\n"), std::string::npos) << entry;
+    const std::string metainfo = FileText(QUARVEL_METAINFO_FILE);
+    EXPECT_NE(metainfo.find("<id>" + id + "</id>"), std::string::npos);
+    EXPECT_NE(metainfo.find(">" + id + ".desktop</launchable>"), std::string::npos);
+}
+
 // Without a display to open the program says so on standard error, naming the display, and
 // exits with code 1.
 struct NoDisplayCase {
@@ -126,8 +147,7 @@ TEST_P(ProgramWithoutDisplay, ExitsWithOneAndAMessage) {
         ASSERT_TRUE(program.Started());
         status = program.WaitForExit(milliseconds(10000));
     }
-    std::ifstream in(path);
-    const std::string message((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string message = FileText(path);
     unlink(path);
     ASSERT_TRUE(status.has_value()) << "the program should end by itself";
     ASSERT_TRUE(WIFEXITED(*status));

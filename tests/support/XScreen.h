@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace x_screen {
@@ -131,6 +132,17 @@ public:
             values.assign(reinterpret_cast<long*>(data), reinterpret_cast<long*>(data) + count);
         if (data) XFree(data);
         return values;
+    }
+
+    // The window's class as the desktop reads it (WM_CLASS): its instance and class names.
+    std::pair<std::string, std::string> Class(Window window) {
+        XClassHint hint{};
+        if (!XGetClassHint(display_, window, &hint)) return {};
+        std::pair<std::string, std::string> names(hint.res_name ? hint.res_name : "",
+                                                  hint.res_class ? hint.res_class : "");
+        if (hint.res_name) XFree(hint.res_name);
+        if (hint.res_class) XFree(hint.res_class);
+        return names;
     }
 
     std::optional<Window> TransientFor(Window window) {

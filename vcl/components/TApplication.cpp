@@ -13,6 +13,7 @@
 #include "ScreenDensity.h"
 #include "TForm.h"
 #include "TScreen.h"
+#include "WindowManager.h"
 
 namespace {
 TApplication theApplication;
@@ -66,6 +67,8 @@ void TApplication::Initialize() {
     for (const std::string& ignored : density.ignored) std::fprintf(stderr, "%s: %s\n", title_.c_str(), ignored.c_str());
     TheScreen->SetPixelsPerInch(density.pixelsPerInch);
 }
+
+void TApplication::SetApplicationId(std::string id) { SetApplicationClass(std::move(id)); }
 
 void TApplication::Run() {
     if (!mainForm_) return;

@@ -27,6 +27,9 @@ public:
     // name the program was started by.
     const std::string& Title() const { return title_; }
     void SetTitle(std::string title) { title_ = std::move(title); }
+    // The name the desktop knows the program by, as its desktop entry and icon are named: the
+    // class of every window the program shows from then on.
+    void SetApplicationId(std::string id);
     // The help file the standard help request would open; the program has no help command.
     const std::string& HelpFile() const { return helpFile_; }
     void SetHelpFile(std::string helpFile) { helpFile_ = std::move(helpFile); }

@@ -7,6 +7,8 @@
 #include <X11/Xutil.h>
 
 namespace {
+std::string applicationClass;
+
 Atom Intern(const char* name) { return XInternAtom(fl_display, name, False); }
 
 void SetAtoms(unsigned long xid, const char* property, Atom value) {
@@ -50,6 +52,8 @@ FrameExtents FrameExtentsOf(Fl_Window& window) {
     return extents;
 }
 
+void SetApplicationClass(std::string id) { applicationClass = std::move(id); }
+
 void ShowDescribed(Fl_Window& window, const std::function<void(unsigned long xid)>& describe) {
     if (window.shown()) {
         window.show();
@@ -58,6 +62,11 @@ void ShowDescribed(Fl_Window& window, const std::function<void(unsigned long xid
     fl_open_display();
     ServerHold hold;
     window.show();
+    if (!applicationClass.empty()) {
+        // FLTK writes its own class, with the first letter of the class part in capitals.
+        XClassHint hint{applicationClass.data(), applicationClass.data()};
+        XSetClassHint(fl_display, fl_xid(&window), &hint);
+    }
     describe(fl_xid(&window));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 class Fl_Window;
 
@@ -12,6 +13,11 @@ struct FrameExtents {
     int left = 0, right = 0, top = 0, bottom = 0;
 };
 FrameExtents FrameExtentsOf(Fl_Window& window);
+
+// The name the desktop knows the program by, its desktop entry's and its icon's: every window
+// shown through ShowDescribed carries it as its class (WM_CLASS, instance and class alike), so that
+// docks and task bars match the window to its launcher. Until it is set, FLTK's class stands.
+void SetApplicationClass(std::string id);
 
 // Shows `window`. On its first showing, `describe` sets properties of the new X window before
 // the window manager reads them: the server holds every other client from the window's creation
