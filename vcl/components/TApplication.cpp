@@ -10,8 +10,10 @@
 #include <cstdio>
 
 #include "ErrorBox.h"
+#include "FormWindow.h"
 #include "ScreenDensity.h"
 #include "TForm.h"
+#include "TMainMenu.h"
 #include "TScreen.h"
 #include "WindowManager.h"
 
@@ -21,10 +23,19 @@ TApplication theApplication;
 // A request that failed (a window that had already gone, say) is no reason to end the program.
 int IgnoreProtocolError(Display*, XErrorEvent*) { return 0; }
 
-// Every event passes the hints on its way to its window, as every message passes the toolkit's
-// application before its window gets it.
+// The menu bar that sees the event first: the one the keyboard is in, else that of the event's form.
+MenuKeyboard* MenuKeyboardFor(Fl_Window* window) {
+    if (MenuKeyboard* engaged = MenuKeyboard::Engaged()) return engaged;
+    const auto* form = dynamic_cast<const FormWindow*>(window);
+    TMainMenu* menu = form ? form->Form().Menu() : nullptr;
+    return menu ? &menu->Keyboard() : nullptr;
+}
+
+// Every event passes the hints and the menu bar's keys on its way to its window, as every message
+// passes the toolkit's application before its window gets it.
 int DispatchEvent(int event, Fl_Window* window) {
     Application->Hints().Observe(event, window);
+    if (MenuKeyboard* keys = MenuKeyboardFor(window); keys && keys->Observe(event, window)) return 1;
     return Fl::handle_(event, window);
 }
 

@@ -1,7 +1,6 @@
 #include "TMainMenu.h"
 
 #include <FL/Fl_Group.H>
-#include <FL/Fl_Menu_Bar.H>
 #include <FL/Fl_Multi_Label.H>
 #include <FL/Fl_RGB_Image.H>
 
@@ -9,6 +8,7 @@
 #include "Exception.h"
 #include "FlColor.h"
 #include "FlFont.h"
+#include "MenuBarWidget.h"
 #include "MulDiv.h"
 #include "TApplication.h"
 #include "TMenuItem.h"
@@ -25,7 +25,8 @@ void ItemChosen(Fl_Widget*, void* item) {
 }
 }  // namespace
 
-TMainMenu::TMainMenu(TComponent* owner) : TComponent(owner), bar_(std::make_unique<Fl_Menu_Bar>(0, 0, 0, 0)) {
+TMainMenu::TMainMenu(TComponent* owner)
+    : TComponent(owner), bar_(std::make_unique<MenuBarWidget>()), keyboard_(*bar_) {
     if (bar_->parent()) bar_->parent()->remove(bar_.get());
     bar_->box(FL_FLAT_BOX);
     bar_->down_box(FL_THIN_DOWN_BOX);
@@ -41,6 +42,8 @@ TMainMenu::~TMainMenu() {
     if (bar_->parent()) bar_->parent()->remove(bar_.get());
     bar_->menu(nullptr);
 }
+
+Fl_Menu_Bar* TMainMenu::Widget() const { return bar_.get(); }
 
 void TMainMenu::Add(TMenuItem& item) {
     items_.push_back(&item);

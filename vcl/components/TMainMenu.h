@@ -5,15 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "MenuKeyboard.h"
 #include "TComponent.h"
 
 class Fl_Menu_Bar;
+class MenuBarWidget;
 struct Fl_Menu_Item;
 struct Fl_Multi_Label;
 class TMenuItem;
 
 // A form's menu bar. Its top-level items stand on the bar; a click on one without sub-items
-// acts at once, a click on one with sub-items drops them down. Items show no hints.
+// acts at once, a click on one with sub-items drops them down. The keyboard reaches it too (F10 or
+// Alt, see MenuKeyboard). Items show no hints.
 class TMainMenu : public TComponent {
 public:
     explicit TMainMenu(TComponent* owner);
@@ -26,7 +29,8 @@ public:
     // (the bar's callback then runs the item's Click).
     void Pick(const TMenuItem& item);
 
-    Fl_Menu_Bar* Widget() const { return bar_.get(); }
+    Fl_Menu_Bar* Widget() const;
+    MenuKeyboard& Keyboard() { return keyboard_; }
     // The FLTK entries as shown now, for tests that look at the bar.
     const std::vector<Fl_Menu_Item>& Entries() const { return entries_; }
 
@@ -40,7 +44,8 @@ public:
 private:
     void Append(TMenuItem& item);
 
-    std::unique_ptr<Fl_Menu_Bar> bar_;
+    std::unique_ptr<MenuBarWidget> bar_;
+    MenuKeyboard keyboard_;
     std::vector<TMenuItem*> items_;
     std::vector<Fl_Menu_Item> entries_;
     std::deque<std::string> texts_;

@@ -52,6 +52,14 @@ FrameExtents FrameExtentsOf(Fl_Window& window) {
     return extents;
 }
 
+bool HoldsInputFocus(Fl_Window& window) {
+    if (!window.shown()) return false;
+    ::Window focus = 0;
+    int revertTo = 0;
+    XGetInputFocus(fl_display, &focus, &revertTo);
+    return focus == fl_xid(&window);
+}
+
 void SetApplicationClass(std::string id) { applicationClass = std::move(id); }
 
 void ShowDescribed(Fl_Window& window, const std::function<void(unsigned long xid)>& describe) {

@@ -14,6 +14,10 @@ struct FrameExtents {
 };
 FrameExtents FrameExtentsOf(Fl_Window& window);
 
+// Whether the window has the keyboard's focus on the screen now. A grab of the keyboard (by an open
+// menu, say) reports the focus gone and back, but leaves it where it is.
+bool HoldsInputFocus(Fl_Window& window);
+
 // The name the desktop knows the program by, its desktop entry's and its icon's: every window
 // shown through ShowDescribed carries it as its class (WM_CLASS, instance and class alike), so that
 // docks and task bars match the window to its launcher. Until it is set, FLTK's class stands.
