@@ -42,8 +42,13 @@ bool MenuKeyboard::Outside(int event) {
         altAlone_ = false;
         Enter();
         return true;
+    // The mouse in use, or taken by the window manager (Alt and a drag move windows there), and the
+    // focus gone: Alt was no key of its own.
     case FL_PUSH:
+    case FL_RELEASE:
+    case FL_DRAG:
     case FL_MOUSEWHEEL:
+    case FL_LEAVE:
     case FL_UNFOCUS: altAlone_ = false; return false;
     default: return false;
     }
