@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "ErrorBox.h"
+#include "FlFont.h"
 #include "FormWindow.h"
 #include "ScreenDensity.h"
 #include "TForm.h"
@@ -111,8 +112,10 @@ void TApplication::HandleException(std::exception_ptr error) {
 
 void TApplication::ShowException(const Exception& error) const {
     if (displayOpen_)
+        // The message font is the desktop's default, the one a form's text takes unless it says
+        // otherwise: the same face on every machine that has the program's fonts.
         ShowErrorBox(title_, error.Message(), mainForm_ && mainForm_->Visible() ? mainForm_->Window() : nullptr,
-                     TheScreen->PixelsPerInch());
+                     TheScreen->PixelsPerInch(), ToFlFont(TFont{}));
     else
         // stdio, not iostream: the streams' start-up alone would add half a megabyte to every run.
         std::fprintf(stderr, "%s: %s\n", title_.c_str(), error.Message().c_str());

@@ -22,7 +22,6 @@ struct BoxMetrics {
     int margin, iconSize, gap, textMinWidth, textMaxWidth, buttonWidth, buttonHeight;
     Fl_Fontsize fontSize;
 };
-constexpr Fl_Font kFont = FL_HELVETICA;
 
 BoxMetrics MetricsAt(int pixelsPerInch) {
     const auto at = [pixelsPerInch](int designed) { return MulDiv(designed, pixelsPerInch, DesignPixelsPerInch); };
@@ -49,8 +48,8 @@ public:
 };
 
 // Width and height the message takes when wrapped at the widest line the box allows.
-void MeasureMessage(const std::string& message, const BoxMetrics& m, int& width, int& height) {
-    fl_font(kFont, m.fontSize);
+void MeasureMessage(const std::string& message, Fl_Font font, const BoxMetrics& m, int& width, int& height) {
+    fl_font(font, m.fontSize);
     width = m.textMaxWidth;
     height = 0;
     fl_measure(message.c_str(), width, height, 0);
@@ -81,13 +80,14 @@ void PlaceOverOwner(Fl_Window& box, Fl_Window* owner) {
 
 }  // namespace
 
-void ShowErrorBox(const std::string& title, const std::string& message, Fl_Window* owner, int pixelsPerInch) {
+void ShowErrorBox(const std::string& title, const std::string& message, Fl_Window* owner, int pixelsPerInch,
+                  Fl_Font font) {
     fl_open_display();  // text metrics need the display
 
     const BoxMetrics m = MetricsAt(pixelsPerInch);
     int textWidth = 0;
     int textHeight = 0;
-    MeasureMessage(message, m, textWidth, textHeight);
+    MeasureMessage(message, font, m, textWidth, textHeight);
 
     const int contentWidth = m.iconSize + m.gap + textWidth;
     const int boxWidth = m.margin + contentWidth + m.margin;
@@ -102,13 +102,13 @@ void ShowErrorBox(const std::string& title, const std::string& message, Fl_Windo
 
     MessageText text(m.margin + m.iconSize + m.gap, m.margin, textWidth, textHeight);
     text.copy_label(message.c_str());
-    text.labelfont(kFont);
+    text.labelfont(font);
     text.labelsize(m.fontSize);
     text.align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_WRAP);
 
     Fl_Return_Button ok((boxWidth - m.buttonWidth) / 2, boxHeight - m.margin - m.buttonHeight, m.buttonWidth,
                         m.buttonHeight, "OK");
-    ok.labelfont(kFont);
+    ok.labelfont(font);
     ok.labelsize(m.fontSize);
     ok.callback(HideWindowOf);
 
