@@ -264,14 +264,32 @@ std::pair<int, int> Selection(const TEdit& edit) {
     return {std::min(input.position(), input.mark()), std::max(input.position(), input.mark())};
 }
 
-// While the error box runs its own loop, presses Enter in it, as a person would.
-void PressEnterInTheBox(void*) {
+// Presses Enter in the error box while it runs its own loop, as a person would: once the box is on
+// the screen (under a window manager, once it has been framed: xdotool cannot give the focus to a
+// window before), and again where xdotool failed all the same. A box still open after twenty
+// seconds is closed, so that the test fails rather than hangs.
+struct EnterInTheBox {
+    pid_t xdotool = 0;
+    bool timedOut = false;
+};
+
+bool Viewable(Fl_Window& window) {
+    XWindowAttributes attributes{};
+    return XGetWindowAttributes(fl_display, fl_xid(&window), &attributes) && attributes.map_state == IsViewable;
+}
+
+void PressEnterInTheBox(void* data) {
+    auto& press = *static_cast<EnterInTheBox*>(data);
+    Fl::repeat_timeout(0.05, PressEnterInTheBox, data);  // until the box has closed
     Fl_Window* box = Fl::modal();
-    if (!box || !box->shown()) {
-        Fl::repeat_timeout(0.01, PressEnterInTheBox);
-        return;
-    }
-    real_input::StartXdotool({"windowfocus", "--sync", std::to_string(fl_xid(box)), "key", "Return"});
+    if (!box || !box->shown() || !Viewable(*box)) return;
+    if (press.xdotool > 0 && waitpid(press.xdotool, nullptr, WNOHANG) == 0) return;  // still at it
+    press.xdotool = real_input::StartXdotool({"windowfocus", "--sync", std::to_string(fl_xid(box)), "key", "Return"});
+}
+
+void CloseTheBoxAfterAll(void* data) {
+    static_cast<EnterInTheBox*>(data)->timedOut = true;
+    if (Fl_Window* box = Fl::modal()) box->hide();
 }
 }  // namespace
 
@@ -300,9 +318,14 @@ TEST_F(QuarvelOnScreen, TheEntryKeepsItsTextAndSelectionAcrossTheErrorBox) {
     form->Edit1->SetText("4x7");
     InputOf(*form->Edit1).position(2, 1);  // the x
     Application->OnException = nullptr;  // the real error box
-    Fl::add_timeout(0.0, PressEnterInTheBox);
+    EnterInTheBox press;
+    Fl::add_timeout(0.0, PressEnterInTheBox, &press);
+    Fl::add_timeout(20.0, CloseTheBoxAfterAll, &press);
     form->MainMenu1->Pick(*form->N1);
-    Fl::remove_timeout(PressEnterInTheBox);
+    Fl::remove_timeout(PressEnterInTheBox, &press);
+    Fl::remove_timeout(CloseTheBoxAfterAll, &press);
+    if (press.xdotool > 0) waitpid(press.xdotool, nullptr, 0);
+    ASSERT_FALSE(press.timedOut) << "Enter did not close the error box";
     form_display::Settle();
     EXPECT_EQ(Fl::focus(), form->Edit1->Widget());
     EXPECT_EQ(form->Edit1->Text(), "4x7");
