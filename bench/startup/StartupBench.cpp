@@ -194,10 +194,10 @@ T Median(std::vector<T> values) {
 std::string BaseName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
 // "NAME=VALUE ... PATH": the program at PATH with those settings added to this environment.
-Program ProgramOf(const std::string& spec) {
+Program ProgramOf(const std::string& commandLine) {
     Program program;
     program.environment = child_process::Environment();
-    std::istringstream words(spec);
+    std::istringstream words(commandLine);
     std::vector<std::string> settings;
     for (std::string word; words >> word;) {
         if (word.find('=') == std::string::npos) {
