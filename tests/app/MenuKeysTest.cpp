@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,12 +35,9 @@ protected:
             return;
         }
         std::vector<std::string> args = {"windowfocus", "--sync", std::to_string(window_), "key", "--delay", "40"};
-        std::string keys = step.substr(4);
-        for (std::size_t at = 0; at != std::string::npos;) {
-            const std::size_t space = keys.find(' ', at);
-            args.push_back(keys.substr(at, space == std::string::npos ? space : space - at));
-            at = space == std::string::npos ? space : space + 1;
-        }
+        const std::string keys = step.substr(4);
+        std::istringstream names(keys);
+        for (std::string key; names >> key;) args.push_back(key);
         ASSERT_TRUE(Xdotool(args)) << "xdotool could not press " << keys;
     }
 
