@@ -70,20 +70,19 @@ void TForm::SetCaption(std::string caption) {
     window_->copy_label(caption_.c_str());
 }
 
-// Until the window is shown, FLTK's position is the frame's; once shown, it is the client area's.
-// The window manager is told to place the frame by its outer corner (see Show), so a position
-// asked for later places the frame too.
+// FLTK's position is the client area's, on the screen and in what FLTK asks of the window manager
+// (static gravity). Until the window is shown there is no frame, and it is the frame's: Show moves
+// it inside the frame the window manager says it will draw, before the window maps.
 int TForm::Left() const { return window_->x() - FrameExtentsOf(*window_).left; }
 int TForm::Top() const { return window_->y() - FrameExtentsOf(*window_).top; }
 
-void TForm::SetLeft(int left) {
-    positioned_ = true;
-    window_->position(left, Top());
-}
+void TForm::SetLeft(int left) { MoveFrameTo(left, Top()); }
+void TForm::SetTop(int top) { MoveFrameTo(Left(), top); }
 
-void TForm::SetTop(int top) {
+void TForm::MoveFrameTo(int left, int top) {
     positioned_ = true;
-    window_->position(Left(), top);
+    const FrameExtents frame = FrameExtentsOf(*window_);
+    window_->position(left + frame.left, top + frame.top);
 }
 
 int TForm::Width() const { return window_->w() + 2 * FrameBorder; }
@@ -142,7 +141,7 @@ int TForm::ClientOrigin() const { return menu_ ? menuBarHeight_ : 0; }
 
 void TForm::ScaleBy(int m, int d) {
     const auto scaled = [m, d](int n) { return MulDiv(n, m, d); };
-    if (positioned_) window_->position(scaled(Left()), scaled(Top()));
+    if (positioned_) MoveFrameTo(scaled(Left()), scaled(Top()));
     window_->size(std::max(scaled(window_->w()), 1), std::max(scaled(window_->h()), 1));
     menuBarHeight_ = scaled(menuBarHeight_);
     if (menu_) menu_->ChangeScale(m, d);
@@ -200,10 +199,13 @@ void TForm::UpdateCursor(int windowX, int windowY) {
 }
 
 void TForm::Show() {
-    const int left = window_->x(), top = window_->y();
-    ShowDescribed(*window_, [&](unsigned long xid) {
-        if (positioned_) RequestFramePosition(xid, left, top);
-    });
+    // The window manager places a new window by what it reads when the window maps; asked for by its
+    // client area, the frame's corner lands where the form was designed.
+    if (positioned_ && !window_->shown()) {
+        const FrameExtents frame = ExpectedFrameExtents();
+        window_->position(window_->x() + frame.left, window_->y() + frame.top);
+    }
+    ShowDescribed(*window_, [](unsigned long) {});
     for (TControl* c : controls_) c->DisplayReady();
     FocusFrom(0);
 }

@@ -32,7 +32,7 @@ public:
     const std::string& Caption() const { return caption_; }
     void SetCaption(std::string caption);
     // The outer top-left corner of the window's frame on the screen. The window manager is asked
-    // to put the frame there; once shown, it is read back from where the frame is.
+    // to put the frame there (see Show); once shown, it is read back from where the frame is.
     int Left() const;
     int Top() const;
     void SetLeft(int left);
@@ -98,6 +98,8 @@ public:
 
 private:
     void MenuBarChanged();
+    // Puts the frame's outer corner at left, top of the screen.
+    void MoveFrameTo(int left, int top);
     // Focuses the first windowed control from that place in the z-order on, wrapping round.
     void FocusFrom(std::size_t start);
 

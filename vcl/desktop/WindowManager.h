@@ -14,23 +14,22 @@ struct FrameExtents {
 };
 FrameExtents FrameExtentsOf(Fl_Window& window);
 
+// The frame the window manager will draw round a new top-level window of the usual kind, asked of
+// it before the window exists (_NET_REQUEST_FRAME_EXTENTS): a window asks for its place by its
+// client area, so that is how it finds the client area's place for a frame's corner. All zero where
+// no window manager answers (a bare X server, or one that does not answer within a moment).
+FrameExtents ExpectedFrameExtents();
+
 // Whether the window has the keyboard's focus on the screen now. A grab of the keyboard (by an open
 // menu, say) reports the focus gone and back, but leaves it where it is.
 bool HoldsInputFocus(Fl_Window& window);
 
-// The name the desktop knows the program by, its desktop entry's and its icon's: every window
-// shown through ShowDescribed carries it as its class (WM_CLASS, instance and class alike), so that
-// docks and task bars match the window to its launcher. Until it is set, FLTK's class stands.
-void SetApplicationClass(std::string id);
-
-// Shows `window`. On its first showing, `describe` sets properties of the new X window before
-// the window manager reads them: the server holds every other client from the window's creation
-// until they are set, so that the window is managed as described from the moment it appears.
+// Shows `window`. On its first showing, `describe` sets properties of the new X window right after
+// FLTK has mapped it, with every other client held meanwhile (a server grab), so that window managers
+// that honour the grab (openbox, xfwm4, kwin) read them with the rest. GNOME's mutter, the window
+// manager inside Xwayland, is not held by a grab and may read the window before them: what decides a
+// window's place must be asked for before the map, in what FLTK writes (see ExpectedFrameExtents).
 void ShowDescribed(Fl_Window& window, const std::function<void(unsigned long xid)>& describe);
-
-// For `describe`: the frame's outer top-left goes to x, y of the screen (north-west gravity),
-// and the window inside it wherever the frame puts it.
-void RequestFramePosition(unsigned long xid, int x, int y);
 
 // For `describe`: a modal dialog box of `owner` that can be moved and closed, and neither
 // minimised nor maximised nor resized.
