@@ -13,7 +13,7 @@ int main() {
         Application->Initialize();
         Application->SetHelpFile("Quarvel");
         Application->SetTitle("Quarvel");
-        Application->SetApplicationId(QUARVEL_APPLICATION_ID);
+        Application->SetWindowClass(QUARVEL_WINDOW_INSTANCE);
         Application->CreateForm(Quarvel);
         Application->Run();
     } catch (const Exception& error) {

@@ -112,14 +112,16 @@ std::string FileText(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
-// Docks and task bars match a window to its launcher by the window's class: that is the id the
-// desktop entry is named by, which the entry, its icon and the metainfo all name.
-TEST_F(ProgramTest, WindowClassIsTheIdTheDesktopEntryNames) {
+// Docks and task bars match a window to its launcher by the window's class, which the desktop
+// entry names as StartupWMClass; where no entry claims the window, GNOME names the program by that
+// class. The entry's file, its icon and the metainfo are all named by the application id.
+TEST_F(ProgramTest, WindowClassIsTheOneTheDesktopEntryNames) {
     const std::filesystem::path entryPath = QUARVEL_DESKTOP_FILE;
     const std::string id = entryPath.stem().string();
-    EXPECT_EQ(screen_.Class(window_), std::make_pair(id, id));
+    EXPECT_EQ(screen_.Class(window_), std::make_pair(std::string("quarvel"), kTitle))
+        << "the class is the program's name, the instance its command";
     const std::string entry = FileText(entryPath);
-    EXPECT_NE(entry.find("\nStartupWMClass=" + id + "\n"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("\nStartupWMClass=" + kTitle + "\n"), std::string::npos) << entry;
     EXPECT_NE(entry.find("\nIcon=" + id + "\n"), std::string::npos) << entry;
     const std::string metainfo = FileText(QUARVEL_METAINFO_FILE);
     EXPECT_NE(metainfo.find("<id>" + id + "</id>"), std::string::npos);

@@ -80,7 +80,7 @@ void TApplication::Initialize() {
     TheScreen->SetPixelsPerInch(density.pixelsPerInch);
 }
 
-void TApplication::SetApplicationId(std::string id) { SetApplicationClass(std::move(id)); }
+void TApplication::SetWindowClass(const std::string& instance) { Fl_Window::default_xclass(instance.c_str()); }
 
 void TApplication::Run() {
     if (!mainForm_) return;

@@ -27,9 +27,11 @@ public:
     // name the program was started by.
     const std::string& Title() const { return title_; }
     void SetTitle(std::string title) { title_ = std::move(title); }
-    // The name the desktop knows the program by, as its desktop entry and icon are named: the
-    // class of every window the program shows from then on.
-    void SetApplicationId(std::string id);
+    // The class of every window the program shows from then on (WM_CLASS): `instance`, and the
+    // class FLTK makes of it, its first letter in capitals. The desktop matches the class to the
+    // desktop entry's StartupWMClass, and shows it as the program's name where no entry claims the
+    // window. It is written before each window maps, when the window manager reads it.
+    void SetWindowClass(const std::string& instance);
     // The help file the standard help request would open; the program has no help command.
     const std::string& HelpFile() const { return helpFile_; }
     void SetHelpFile(std::string helpFile) { helpFile_ = std::move(helpFile); }
