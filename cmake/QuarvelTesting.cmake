@@ -1,9 +1,12 @@
 # Registers the project's test executables.
 #   quarvel_add_unit_test(NAME SOURCES... LIBS...)     - no display; label "unit"
-#   quarvel_add_display_test(NAME SOURCES... LIBS... [DESKTOPS bare openbox] [SCREEN WxHxD])
-#       - runs in its own Xvfb; label "display". DESKTOPS says on which it runs: a bare X server
-#         (the default; the test is called NAME) and under a window manager (NAME.openbox).
-#         SCREEN gives the server's screen another size than with-xvfb's.
+#   quarvel_add_display_test(NAME SOURCES... LIBS... [DESKTOPS bare openbox mutter gnome-shell]
+#                            [SCREEN WxHxD])
+#       - runs in its own X server; label "display". DESKTOPS says on which it runs: a bare Xvfb
+#         (the default; the test is called NAME), Xvfb under a window manager (NAME.openbox), and
+#         GNOME on Wayland, the program a client of its Xwayland, under mutter (NAME.mutter) or GNOME
+#         Shell (NAME.gnome-shell), in a namespace of their own (tests/support/with-gnome, as root).
+#         SCREEN gives Xvfb's screen another size than with-xvfb's.
 include(GoogleTest)
 
 find_program(XVFB Xvfb REQUIRED)
@@ -36,6 +39,10 @@ function(quarvel_add_display_test name)
     elseif(desktop STREQUAL "openbox")
       set(test ${name}.openbox)
       set(server ${CMAKE_SOURCE_DIR}/tests/support/with-xvfb --wm ${screen})
+    elseif(desktop STREQUAL "mutter" OR desktop STREQUAL "gnome-shell")
+      find_program(GNOME_COMPOSITOR_${desktop} ${desktop} REQUIRED)
+      set(test ${name}.${desktop})
+      set(server ${CMAKE_SOURCE_DIR}/tests/support/with-gnome ${desktop})
     else()
       message(FATAL_ERROR "quarvel_add_display_test(${name}): no desktop called ${desktop}")
     endif()
