@@ -18,7 +18,6 @@ using DesktopTest = RunningProgram;
 using child_process::Clock;
 
 constexpr int kScreenWidth = 1280, kScreenHeight = 1024;
-const std::string kTooltipType = "_NET_WM_WINDOW_TYPE_TOOLTIP";
 
 bool Contains(const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
@@ -162,18 +161,7 @@ TEST_F(DesktopTest, MinimisingTheErrorBoxKeepsTheProgram) {
 
 // ---- Hints ----
 
-class DesktopHintTest : public DesktopTest {
-protected:
-    // The point of the screen at client coordinates x, y of the main window.
-    std::pair<int, int> OnScreen(int x, int y) {
-        const x_screen::Rect client = screen_.Bounds(window_);
-        return {client.x + x, client.y + kMenuBarHeight + y};
-    }
-    void MovePointer(std::pair<int, int> p) {
-        ASSERT_TRUE(Xdotool({"mousemove", "--sync", std::to_string(p.first), std::to_string(p.second)}));
-    }
-    std::vector<Window> Tooltips() { return screen_.UnmanagedWindowsOfType(kTooltipType); }
-};
+using DesktopHintTest = DesktopTest;
 
 // Label1's hint, its whole long caption: after half a second's rest it shows within a second,
 // on one line, just below the pointer's cursor; it goes by itself within five.

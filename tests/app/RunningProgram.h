@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ChildProcess.h"
@@ -55,7 +56,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(screen_.Open()) << "the test has no X display";
         ASSERT_TRUE(screen_.WindowsTitled(kTitle).empty()) << "a window titled Quarvel is left from before";
-        program_.emplace(ProgramCommand(), child_process::Environment());
+        program_.emplace(Command(), ProgramEnvironment());
         ASSERT_TRUE(program_->Started()) << "quarvel did not start";
         ASSERT_TRUE(WaitUntil([this] {
             const auto windows = screen_.WindowsTitled(kTitle);
@@ -75,6 +76,10 @@ protected:
         EXPECT_TRUE(WaitUntil([this] { return screen_.WindowsTitled(kTitle).empty(); }))
             << "the program's windows outlived it";
     }
+
+    // How the program is started, and with what environment: as it is, with this process's.
+    virtual std::vector<std::string> Command() { return ProgramCommand(); }
+    virtual std::vector<std::string> ProgramEnvironment() { return child_process::Environment(); }
 
     std::uint32_t ClientPixel(int x, int y) {
         const Pixels p = screen_.Read(window_, x, kMenuBarHeight + y, 1, 1);
@@ -160,6 +165,17 @@ protected:
     }
     bool WarningShown() { return WarningRedShare() > 0.5; }
     bool WarningHidden() { return WarningRedShare() == 0.0; }
+
+    // The point of the screen at client coordinates x, y of the main window.
+    std::pair<int, int> OnScreen(int x, int y) {
+        const x_screen::Rect client = screen_.Bounds(window_);
+        return {client.x + x, client.y + kMenuBarHeight + y};
+    }
+    void MovePointer(std::pair<int, int> p) {
+        ASSERT_TRUE(Xdotool({"mousemove", "--sync", std::to_string(p.first), std::to_string(p.second)}));
+    }
+    // The hints on the screen.
+    std::vector<Window> Tooltips() { return screen_.UnmanagedWindowsOfType("_NET_WM_WINDOW_TYPE_TOOLTIP"); }
 
     // The error box: the second window titled Quarvel.
     std::optional<Window> ErrorBox() {

@@ -11,6 +11,7 @@
 
 #include "ErrorBox.h"
 #include "FlFont.h"
+#include "FltkOptionsInternals.h"
 #include "FormWindow.h"
 #include "ScreenDensity.h"
 #include "TForm.h"
@@ -55,6 +56,7 @@ TApplication::~TApplication() { DestroyComponents(); }
 
 void TApplication::Initialize() {
     if (displayOpen_) return;
+    FixFltkOptionsAtTheirDefaults();
     // The display is opened here rather than by FLTK, which ends the process when it cannot
     // open it: a missing display is an error like any other. The settings FLTK makes before it
     // opens one are made here too: keyboard input in the user's language (the character type
