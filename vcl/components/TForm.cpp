@@ -205,7 +205,7 @@ void TForm::Show() {
         const FrameExtents frame = ExpectedFrameExtents();
         window_->position(window_->x() + frame.left, window_->y() + frame.top);
     }
-    ShowDescribed(*window_, [](unsigned long) {});
+    window_->show();
     for (TControl* c : controls_) c->DisplayReady();
     FocusFrom(0);
 }
