@@ -42,8 +42,10 @@ test: build build-asan
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# The quick tests alone, no display needed.
-unit: build
+# The quick tests alone, no display needed; only what they run is built.
+unit: test-deps
+	$(CONFIGURE) -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WITH_TESTS)
+	cmake --build $(BUILD) -j $(JOBS) --target quarvel_unit_tests
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L unit
 
 bench: build

@@ -1,6 +1,10 @@
 # `cpack -G DEB` in the build directory makes the Debian package of what `cmake --install` puts
 # in place. The library dependencies are read off the executable by dpkg-shlibdeps; the font the
 # window is drawn in is no library, so it is named here.
+
+# Installing and packaging take what the program target built (it builds its documents too), not
+# every test and benchmark of the build tree first.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY TRUE)
 set(CPACK_PACKAGE_NAME quarvel)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Quarvel developers")

@@ -7,16 +7,22 @@
 #         GNOME on Wayland, the program a client of its Xwayland, under mutter (NAME.mutter) or GNOME
 #         Shell (NAME.gnome-shell), in a namespace of their own (tests/support/with-gnome, as root).
 #         SCREEN gives Xvfb's screen another size than with-xvfb's.
+#   quarvel_unit_tests                                  - the target that builds what the tests
+#       labelled "unit" run, and nothing else: `make unit` builds it alone. A unit test registered
+#       by hand adds what it runs with add_dependencies(quarvel_unit_tests ...).
 include(GoogleTest)
 
 find_program(XVFB Xvfb REQUIRED)
 find_program(OPENBOX openbox REQUIRED)
+
+add_custom_target(quarvel_unit_tests)
 
 function(quarvel_add_unit_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main GTest::gmock)
   gtest_discover_tests(${name} PROPERTIES LABELS unit DISCOVERY_TIMEOUT 60)
+  add_dependencies(quarvel_unit_tests ${name})
 endfunction()
 
 # A display test starts one X server of its own for the whole executable (tests/support/with-xvfb).
