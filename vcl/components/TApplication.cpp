@@ -94,7 +94,7 @@ void TApplication::Run() {
     }
 }
 
-void TApplication::HandleException(std::exception_ptr error) {
+void TApplication::HandleException(const std::exception_ptr& error) {
     const auto report = [this](const Exception& e) {
         if (OnException)
             OnException(e);

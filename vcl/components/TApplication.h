@@ -49,7 +49,7 @@ public:
 
     // Reports an error a handler raised: through OnException when it is set, else in the error
     // box. An error that is no Exception is reported with its own text, or with none.
-    void HandleException(std::exception_ptr error);
+    void HandleException(const std::exception_ptr& error);
     std::function<void(const Exception&)> OnException;
 
     // The error box, titled with the application's title, a dialog of the main form. Without a

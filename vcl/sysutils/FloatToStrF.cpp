@@ -139,7 +139,7 @@ std::string FloatToStrF(long double value, TFloatFormat, int precision, int digi
     }
 
     std::string text;
-    text.reserve(static_cast<std::size_t>(wholeDigits + digits + 4));
+    text.reserve(static_cast<std::size_t>(wholeDigits) + static_cast<std::size_t>(digits) + 4);
     if (value < 0 && scaled != 0) text += '-';
     const std::uint64_t unit = kPowersOfTen[static_cast<std::size_t>(decimals)];
     AppendNumber(text, scaled / unit, 1);
