@@ -11,7 +11,7 @@ JOBS       ?= $(shell nproc)
 CONFIGURE  = cmake -S . -DQUARVEL_WERROR=ON
 WITH_TESTS = -DBUILD_TESTING=ON -DQUARVEL_BENCHMARKS=ON
 
-.PHONY: deps test-deps program build build-asan run test unit bench screenshot clean \
+.PHONY: deps test-deps program build build-asan run test unit lint bench screenshot clean \
         cross-deps cross-arm64 test-arm64
 
 deps:
@@ -47,6 +47,11 @@ unit: test-deps
 	$(CONFIGURE) -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WITH_TESTS)
 	cmake --build $(BUILD) -j $(JOBS) --target quarvel_unit_tests
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L unit
+
+# The formatter's and the linter's checks (.clang-format, .clang-tidy), on the plain build's
+# compile commands.
+lint: build
+	bash scripts/lint $(BUILD)
 
 bench: build
 	bash bench/run-all $(BUILD)
