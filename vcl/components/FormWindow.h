@@ -2,21 +2,21 @@
 
 #include <FL/Fl_Double_Window.H>
 
-class TForm;
+#include "FormWindowOwner.h"
 
-// The FLTK window of a form. FLTK has one cursor per window, so the window shows the cursor of
-// the topmost control under the mouse; it keeps the menu bar as wide as itself; and it closes
-// through the form (the frame's close control), but not on Escape, which a toolkit window ignores.
-// Tab moves the focus on through the form's windowed controls.
+// The FLTK window of a form. It tells its owner where the pointer moves (FLTK has one cursor per
+// window, so the form shows the cursor of the topmost control under the mouse), when it is resized
+// and when Tab goes unused; and it closes through its owner (the frame's close control), but not on
+// Escape, which a toolkit window ignores.
 class FormWindow : public Fl_Double_Window {
 public:
-    FormWindow(TForm& form, int x, int y, int w, int h);
+    FormWindow(FormWindowOwner& owner, int x, int y, int w, int h);
 
-    TForm& Form() const { return form_; }
+    FormWindowOwner& Owner() const { return owner_; }
 
     int handle(int event) override;
     void resize(int x, int y, int w, int h) override;
 
 private:
-    TForm& form_;
+    FormWindowOwner& owner_;
 };

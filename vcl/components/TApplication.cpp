@@ -12,7 +12,6 @@
 #include "ErrorBox.h"
 #include "FlFont.h"
 #include "FltkOptionsInternals.h"
-#include "FormWindow.h"
 #include "ScreenDensity.h"
 #include "TForm.h"
 #include "TMainMenu.h"
@@ -28,8 +27,8 @@ int IgnoreProtocolError(Display*, XErrorEvent*) { return 0; }
 // The menu bar that sees the event first: the one the keyboard is in, else that of the event's form.
 MenuKeyboard* MenuKeyboardFor(Fl_Window* window) {
     if (MenuKeyboard* engaged = MenuKeyboard::Engaged()) return engaged;
-    const auto* form = dynamic_cast<const FormWindow*>(window);
-    TMainMenu* menu = form ? form->Form().Menu() : nullptr;
+    const TForm* form = TForm::Of(window);
+    TMainMenu* menu = form ? form->Menu() : nullptr;
     return menu ? &menu->Keyboard() : nullptr;
 }
 
