@@ -11,7 +11,7 @@
 
 #include "ErrorBox.h"
 #include "FlFont.h"
-#include "FltkOptionsInternals.h"
+#include "FltkInternals.h"
 #include "ScreenDensity.h"
 #include "TForm.h"
 #include "TMainMenu.h"
