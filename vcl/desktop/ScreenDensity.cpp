@@ -7,6 +7,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "Utf8.h"
+
 namespace {
 // Densities of real screens lie well inside these; a value outside is a mistake.
 constexpr double kLeastScreenDensity = 24, kGreatestScreenDensity = 960;
@@ -40,17 +42,13 @@ std::optional<double> DecimalIn(std::string_view text) {
 int Rounded(double pixelsPerInch) { return static_cast<int>(std::lround(pixelsPerInch)); }
 
 // A value as the one line that names it shows it: in guillemets, control characters as '?', and
-// cut short (at a character's start) where it is long.
+// cut short where it is long.
 std::string Quoted(std::string_view value) {
     constexpr std::size_t kShown = 32;
-    std::string shown;
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(value[i]);
-        const bool startsCharacter = (byte & 0xC0) != 0x80;
-        if (startsCharacter && i >= kShown) return "«" + shown + "…»";
-        shown += byte < 0x20 || byte == 0x7F ? '?' : value[i];
-    }
-    return "«" + shown + "»";
+    std::string shown(value);
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    return "«" + Abbreviated(shown, kShown) + "»";
 }
 }  // namespace
 

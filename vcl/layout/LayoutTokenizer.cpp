@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "LayoutError.h"
-#include "LayoutUtf8.h"
+#include "Utf8.h"
 
 namespace {
 

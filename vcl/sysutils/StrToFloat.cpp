@@ -7,24 +7,16 @@
 
 #include "Exception.h"
 #include "ExtendedRounding.h"
+#include "Utf8.h"
 
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The error quotes what was entered, shortened (at a character boundary) when it is too long to
-// read in a message box.
+// The error quotes what was entered, shortened when it is too long to read in a message box.
 [[noreturn]] void Reject(std::string_view text) {
-    constexpr std::size_t kLongestQuote = 40;
-    std::string quote(text);
-    if (quote.size() > kLongestQuote) {
-        std::size_t cut = kLongestQuote;
-        while (cut > 0 && (static_cast<unsigned char>(quote[cut]) & 0xC0) == 0x80) --cut;
-        quote.resize(cut);
-        quote += "…";
-    }
-    throw EConvertError("«" + quote + "» не является правильным числом");
+    throw EConvertError("«" + Abbreviated(text) + "» не является правильным числом");
 }
 
 // The C locale, for strtold_l: the text handed to it always uses a point.
