@@ -6,6 +6,8 @@
 #include <limits>
 #include <vector>
 
+#include "IsDigit.h"
+
 namespace {
 
 // A non-negative integer of any size, with only what the comparison needs.
@@ -77,7 +79,6 @@ struct Scaled {
     std::int64_t digitCount = 0;  // significant digits in `digits`
 };
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 Scaled ParseDecimal(std::string_view text) {
     constexpr std::int64_t kExponentLimit = 1'000'000'000;  // far beyond any finite number

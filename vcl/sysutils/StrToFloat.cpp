@@ -7,12 +7,12 @@
 
 #include "Exception.h"
 #include "ExtendedRounding.h"
+#include "IsDigit.h"
 #include "Utf8.h"
 
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The error quotes what was entered, shortened when it is too long to read in a message box.
 [[noreturn]] void Reject(std::string_view text) {
