@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "ErrorBox.h"
+#include "FlColor.h"
 #include "FlFont.h"
 #include "FltkInternals.h"
 #include "ScreenDensity.h"
@@ -114,9 +115,10 @@ void TApplication::HandleException(std::exception_ptr error) {
 void TApplication::ShowException(const Exception& error) const {
     if (displayOpen_)
         // The message font is the desktop's default, the one a form's text takes unless it says
-        // otherwise: the same face on every machine that has the program's fonts.
+        // otherwise: the same face on every machine that has the program's fonts. The box is a
+        // dialog, on the button face.
         ShowErrorBox(title_, error.Message(), mainForm_ && mainForm_->Visible() ? mainForm_->Window() : nullptr,
-                     TheScreen->PixelsPerInch(), ToFlFont(TFont{}));
+                     TheScreen->PixelsPerInch(), ToFlFont(TFont{}), ToFlColor(clBtnFace));
     else
         // stdio, not iostream: the streams' start-up alone would add half a megabyte to every run.
         std::fprintf(stderr, "%s: %s\n", title_.c_str(), error.Message().c_str());

@@ -11,8 +11,7 @@ namespace {
 EntryInput& InputOf(Fl_Widget* w) { return *static_cast<EntryInput*>(w); }
 }  // namespace
 
-// The context menu takes the colours of the form's menu bar.
-TEdit::TEdit(TComponent* owner) : TControl(owner, std::make_unique<EntryInput>(ToFlColor(clMenu), ToFlColor(clNavy))) {
+TEdit::TEdit(TComponent* owner) : TControl(owner, std::make_unique<EntryInput>(MenuFaceColor(), MenuSelectionColor())) {
     SetBounds(0, 0, 121, 21);
     SetColor(clWindow);
     FontChanged();

@@ -31,8 +31,8 @@ TMainMenu::TMainMenu(TComponent* owner)
     if (bar_->parent()) bar_->parent()->remove(bar_.get());
     bar_->box(FL_FLAT_BOX);
     bar_->down_box(FL_THIN_DOWN_BOX);
-    bar_->color(ToFlColor(clMenu));
-    bar_->selection_color(ToFlColor(clNavy));
+    bar_->color(MenuFaceColor());
+    bar_->selection_color(MenuSelectionColor());
     bar_->textfont(ToFlFont(TFont{}));
     bar_->textsize(ToFlFontSize(TFont{}));
     bar_->clear_visible_focus();

@@ -76,7 +76,7 @@ void PlaceOverOwner(Fl_Window& box, Fl_Window* owner) {
 }  // namespace
 
 void ShowErrorBox(const std::string& title, const std::string& message, Fl_Window* owner, int pixelsPerInch,
-                  Fl_Font font) {
+                  Fl_Font font, Fl_Color face) {
     fl_open_display();  // text metrics need the display
 
     const BoxMetrics m = MetricsAt(pixelsPerInch);
@@ -88,7 +88,7 @@ void ShowErrorBox(const std::string& title, const std::string& message, Fl_Windo
 
     Fl_Double_Window box(boxWidth, boxHeight);
     box.copy_label(title.c_str());
-    box.color(fl_rgb_color(212, 208, 200));
+    box.color(face);
     box.callback(HideWindowOf);  // Escape and the frame's close control both come here
 
     ErrorIcon icon(m.margin, m.margin, m.iconSize);
