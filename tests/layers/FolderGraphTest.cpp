@@ -45,6 +45,10 @@ TEST(Layers, NoFoldersOfTheProgramIncludeEachOther) {
     const FolderGraph graph = ReadFolderGraph(QUARVEL_SOURCE_DIR);
     ASSERT_TRUE(graph.contains("vcl/classes")) << "the program's folders were not found";
     EXPECT_TRUE(graph.at("vcl/components").contains("vcl/classes"));
+    // The FLTK glue lies below the toolkit's classes and knows none of them.
+    EXPECT_TRUE(graph.at("vcl/components").contains("vcl/fltk"));
+    for (const char* folder : {"vcl/classes", "vcl/components", "vcl/dialogs"})
+        EXPECT_FALSE(graph.at("vcl/fltk").contains(folder)) << folder;
     const auto cycles = FolderCycles(graph);
     EXPECT_TRUE(cycles.empty()) << Describe(cycles);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-// How FLTK 1.3 lays out a menu bar and its drop-down lists, for the display tests that click on
-// them where a person would. The one place that knows it: an FLTK that lays menus out otherwise is
-// mended here.
+// Where a menu bar's items and its drop-down lists' rows stand, for the display tests that click on
+// them where a person would. FLTK's measures come from FltkInternals.h, as the menu bar widget
+// takes them.
 
 #include <FL/Fl_Menu_Bar.H>
 #include <FL/Fl_Menu_Item.H>
@@ -12,20 +12,18 @@
 #include <cstddef>
 #include <vector>
 
+#include "FltkInternals.h"
+
 namespace menu_geometry {
 
-// The bar's first item starts this far in; each item is as wide as its label (glyph and text)
-// plus this padding, half on each side, so two items' labels stand at least the padding apart.
-constexpr int kBarFirstItemX = 6;
-constexpr int kBarItemPadding = 16;
-// A drop-down list's rows are as tall as its tallest entry plus this much.
-constexpr int kListRowPadding = 4;
+using namespace fltk_menu;
 
 struct Point {
     int x, y;
 };
 
-// The centre of the bar's item `index`, in the coordinates of the window the bar stands in.
+// The centre of the bar's item `index`, in the coordinates of the window the bar stands in. Each item
+// is as wide as its label (glyph and text) and the padding, half on each side.
 inline Point BarItemCentre(const Fl_Menu_Bar& bar, std::size_t index) {
     int x = bar.x() + kBarFirstItemX;
     const Fl_Menu_Item* m = bar.menu();
@@ -43,11 +41,11 @@ inline Point ListRowCentre(const Fl_Window& list, const Fl_Menu_Bar& bar, const 
     for (const Fl_Menu_Item* m : entries) {
         int h = 0;
         m->measure(&h, &bar);
-        row = std::max(row, h + kListRowPadding);
+        row = std::max(row, h + kRowLeading);
     }
     const int n = static_cast<int>(entries.size());
-    const int border = (list.h() - (row * n - kListRowPadding) - 3) / 2;
-    return {40, border + 1 + static_cast<int>(index) * row + (row - kListRowPadding) / 2};
+    const int border = (list.h() - (row * n - kRowLeading) - kListExtraHeight) / 2;
+    return {40, border + kFirstRowBelowBorder + static_cast<int>(index) * row + (row - kRowLeading) / 2};
 }
 
 }  // namespace menu_geometry

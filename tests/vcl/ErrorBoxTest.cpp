@@ -85,7 +85,7 @@ BoxVisit ShowAndClose(const std::string& message, CloseAction close) {
     OpenBox open{{}, std::move(close)};
     Fl::add_timeout(0.0, OnBoxOpen, &open);
     Fl::add_timeout(20.0, OnWatchdog, &open);
-    ShowErrorBox(kTitle, message);
+    ShowErrorBox(kTitle, message, nullptr, 96, FL_HELVETICA, fl_rgb_color(0xd4, 0xd0, 0xc8));
     Fl::remove_timeout(OnBoxOpen, &open);
     Fl::remove_timeout(OnWatchdog, &open);
     if (open.visit.driver > 0) {

@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-#include "FltkOptionsInternals.h"
+#include "FltkInternals.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "FormWindow.h"
 #include "PointerCursor.h"
 #include "TControl.h"
 #include "TForm.h"
@@ -13,11 +12,10 @@
 namespace {
 // The control whose hint the pointer would show in that window, or null.
 const TControl* HintedControlAt(Fl_Window* window) {
-    const auto* formWindow = dynamic_cast<FormWindow*>(window);
-    if (!formWindow) return nullptr;
-    const TForm& form = formWindow->Form();
-    const int y = Fl::event_y() - form.ClientOrigin();
-    const TControl* control = y >= 0 ? form.ControlAt(Fl::event_x(), y) : nullptr;
+    const TForm* form = TForm::Of(window);
+    if (!form) return nullptr;
+    const int y = Fl::event_y() - form->ClientOrigin();
+    const TControl* control = y >= 0 ? form->ControlAt(Fl::event_x(), y) : nullptr;
     return control && control->HintShown() ? control : nullptr;
 }
 }  // namespace

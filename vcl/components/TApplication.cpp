@@ -10,9 +10,9 @@
 #include <cstdio>
 
 #include "ErrorBox.h"
+#include "FlColor.h"
 #include "FlFont.h"
-#include "FltkOptionsInternals.h"
-#include "FormWindow.h"
+#include "FltkInternals.h"
 #include "ScreenDensity.h"
 #include "TForm.h"
 #include "TMainMenu.h"
@@ -28,8 +28,8 @@ int IgnoreProtocolError(Display*, XErrorEvent*) { return 0; }
 // The menu bar that sees the event first: the one the keyboard is in, else that of the event's form.
 MenuKeyboard* MenuKeyboardFor(Fl_Window* window) {
     if (MenuKeyboard* engaged = MenuKeyboard::Engaged()) return engaged;
-    const auto* form = dynamic_cast<const FormWindow*>(window);
-    TMainMenu* menu = form ? form->Form().Menu() : nullptr;
+    const TForm* form = TForm::Of(window);
+    TMainMenu* menu = form ? form->Menu() : nullptr;
     return menu ? &menu->Keyboard() : nullptr;
 }
 
@@ -115,9 +115,10 @@ void TApplication::HandleException(const std::exception_ptr& error) {
 void TApplication::ShowException(const Exception& error) const {
     if (displayOpen_)
         // The message font is the desktop's default, the one a form's text takes unless it says
-        // otherwise: the same face on every machine that has the program's fonts.
+        // otherwise: the same face on every machine that has the program's fonts. The box is a
+        // dialog, on the button face.
         ShowErrorBox(title_, error.Message(), mainForm_ && mainForm_->Visible() ? mainForm_->Window() : nullptr,
-                     TheScreen->PixelsPerInch(), ToFlFont(TFont{}));
+                     TheScreen->PixelsPerInch(), ToFlFont(TFont{}), ToFlColor(clBtnFace));
     else
         // stdio, not iostream: the streams' start-up alone would add half a megabyte to every run.
         std::fprintf(stderr, "%s: %s\n", title_.c_str(), error.Message().c_str());

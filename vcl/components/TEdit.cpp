@@ -11,7 +11,7 @@ namespace {
 EntryInput& InputOf(Fl_Widget* w) { return *static_cast<EntryInput*>(w); }
 }  // namespace
 
-TEdit::TEdit(TComponent* owner) : TControl(owner, std::make_unique<EntryInput>()) {
+TEdit::TEdit(TComponent* owner) : TControl(owner, std::make_unique<EntryInput>(MenuFaceColor(), MenuSelectionColor())) {
     SetBounds(0, 0, 121, 21);
     SetColor(clWindow);
     FontChanged();

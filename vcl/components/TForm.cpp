@@ -137,6 +137,16 @@ void TForm::MenuBarChanged() {
     window_->init_sizes();
 }
 
+// The menu bar keeps the window's width.
+void TForm::Resized(int width, int) {
+    if (menu_) menu_->Widget()->size(width, ClientOrigin());
+}
+
+TForm* TForm::Of(Fl_Window* window) {
+    auto* formWindow = dynamic_cast<FormWindow*>(window);
+    return formWindow ? dynamic_cast<TForm*>(&formWindow->Owner()) : nullptr;
+}
+
 int TForm::ClientOrigin() const { return menu_ ? menuBarHeight_ : 0; }
 
 void TForm::ScaleBy(int m, int d) {

@@ -7,10 +7,12 @@
 
 #include "Colors.h"
 #include "Font.h"
+#include "FormWindowOwner.h"
 #include "TComponent.h"
 #include "TPicture.h"
 
 class Fl_Double_Window;
+class Fl_Window;
 class TControl;
 class TMainMenu;
 
@@ -20,7 +22,7 @@ class TMainMenu;
 // side and a 19-px caption; the frame here is the window manager's.
 // A form read from a layout designed at another density than the screen's is scaled to the
 // screen's when it is created: its window, menu bar, font and icon, and every control.
-class TForm : public TComponent {
+class TForm : public TComponent, public FormWindowOwner {
 public:
     static constexpr int MenuBarHeight = 20;  // at the design density
     static constexpr int FrameBorder = 4;
@@ -86,6 +88,8 @@ public:
 
     // FLTK glue: the window, its controls in z-order, and where client coordinates start in it.
     Fl_Double_Window* Window() const { return window_.get(); }
+    // The form that window shows, or null for a window that is no form's.
+    static TForm* Of(Fl_Window* window);
     const std::vector<TControl*>& Controls() const { return controls_; }
     int ClientOrigin() const;
     // The topmost visible control under a client-coordinate point, or null.
@@ -97,6 +101,10 @@ public:
     void UpdateCursor(int windowX, int windowY);
 
 private:
+    void PointerMovedTo(int x, int y) override { UpdateCursor(x, y); }
+    void TabPressed() override { SelectNext(); }
+    void CloseRequested() override { Close(); }
+    void Resized(int width, int height) override;
     void MenuBarChanged();
     // Puts the frame's outer corner at left, top of the screen.
     void MoveFrameTo(int left, int top);

@@ -4,12 +4,11 @@
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
 
-#include <algorithm>
-
 #include "FlColor.h"
 #include "FlFont.h"
 #include "TScreen.h"
 #include "WindowManager.h"
+#include "WrappedText.h"
 
 namespace {
 // The frame, and the room between it and the text, as the classic toolkit draws a hint at the
@@ -56,13 +55,8 @@ THintWindow::~THintWindow() = default;
 
 ScreenRect THintWindow::CalcHintRect(int maxWidth, const std::string& text, const TFont& font) const {
     fl_open_display();
-    fl_font(ToFlFont(font), ToFlFontSize(font));
-    int width = maxWidth - 2 * InsetX(), height = 0;
-    fl_measure(text.c_str(), width, height, 0);
-    // A line drawn in a box exactly as wide as it measures may still have its last word wrapped.
-    constexpr int kWrapSlack = 2;
-    width = std::min(width + kWrapSlack, maxWidth - 2 * InsetX());
-    return {0, 0, width + 2 * InsetX(), height + 2 * InsetY()};
+    const TextSize size = MeasureWrapped(text.c_str(), ToFlFont(font), ToFlFontSize(font), maxWidth - 2 * InsetX());
+    return {0, 0, size.w + 2 * InsetX(), size.h + 2 * InsetY()};
 }
 
 void THintWindow::ActivateHint(const ScreenRect& rect, const std::string& text, const TFont& font) {

@@ -8,6 +8,7 @@
 #include "Exception.h"
 #include "FlColor.h"
 #include "FlFont.h"
+#include "FltkInternals.h"
 #include "MenuBarWidget.h"
 #include "MulDiv.h"
 #include "TApplication.h"
@@ -30,8 +31,8 @@ TMainMenu::TMainMenu(TComponent* owner)
     if (bar_->parent()) bar_->parent()->remove(bar_.get());
     bar_->box(FL_FLAT_BOX);
     bar_->down_box(FL_THIN_DOWN_BOX);
-    bar_->color(ToFlColor(clMenu));
-    bar_->selection_color(ToFlColor(clNavy));
+    bar_->color(MenuFaceColor());
+    bar_->selection_color(MenuSelectionColor());
     bar_->textfont(ToFlFont(TFont{}));
     bar_->textsize(ToFlFontSize(TFont{}));
     bar_->clear_visible_focus();
@@ -84,15 +85,7 @@ void TMainMenu::Append(TMenuItem& item) {
         entry.flags = FL_SUBMENU;
     }
     if (!item.Bitmap().Empty()) {
-        // FLTK registers its image label kind when an image first labels something.
-        Fl_Menu_Item registrar{};
-        item.Bitmap().Image()->label(&registrar);
-        Fl_Multi_Label& label = labels_.emplace_back();
-        label.labela = reinterpret_cast<const char*>(static_cast<Fl_Image*>(item.Bitmap().Image()));
-        label.typea = _FL_IMAGE_LABEL;
-        label.labelb = texts_.back().c_str();
-        label.typeb = FL_NORMAL_LABEL;
-        label.label(&entry);
+        LabelWithImage(entry, labels_.emplace_back(), *item.Bitmap().Image(), texts_.back().c_str());
     }
     entries_.push_back(entry);
     if (!item.Items().empty()) {

@@ -7,50 +7,40 @@
 #include <cmath>
 #include <string_view>
 
+#include "DecimalScan.h"
+#include "Utf8.h"
+
 namespace {
 // Densities of real screens lie well inside these; a value outside is a mistake.
 constexpr double kLeastScreenDensity = 24, kGreatestScreenDensity = 960;
 
 // A decimal number written with a point (digits, and a fraction after the point), blanks round
-// it allowed; nothing for anything else: signs, exponents, infinities, NaN. std::from_chars would
-// read it too, but it brings some 100 KiB of the library into every start-up.
+// it allowed; nothing for anything else: signs, exponents, infinities, NaN. Its own arithmetic, in
+// a double: std::from_chars would read it too, but it brings some 100 KiB of the library into
+// every start-up.
 std::optional<double> DecimalIn(std::string_view text) {
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };
     while (!text.empty() && blank(text.front())) text.remove_prefix(1);
     while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    const DecimalParts parts = ScanDecimal(text);
+    if (!parts.HasDigits() || !parts.sign.empty() || !parts.exponentDigits.empty() || parts.length != text.size())
+        return std::nullopt;
     double value = 0, place = 1;
-    bool digits = false, point = false;
-    for (const char c : text) {
-        if (c == '.' && !point) {
-            point = true;
-        } else if (c >= '0' && c <= '9') {
-            digits = true;
-            if (point)
-                value += (c - '0') * (place /= 10);
-            else
-                value = value * 10 + (c - '0');
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (!digits) return std::nullopt;
+    for (const char digit : parts.whole) value = value * 10 + (digit - '0');
+    for (const char digit : parts.fraction) value += (digit - '0') * (place /= 10);
     return value;
 }
 
 int Rounded(double pixelsPerInch) { return static_cast<int>(std::lround(pixelsPerInch)); }
 
 // A value as the one line that names it shows it: in guillemets, control characters as '?', and
-// cut short (at a character's start) where it is long.
+// cut short where it is long.
 std::string Quoted(std::string_view value) {
     constexpr std::size_t kShown = 32;
-    std::string shown;
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(value[i]);
-        const bool startsCharacter = (byte & 0xC0) != 0x80;
-        if (startsCharacter && i >= kShown) return "«" + shown + "…»";
-        shown += byte < 0x20 || byte == 0x7F ? '?' : value[i];
-    }
-    return "«" + shown + "»";
+    std::string shown(value);
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    return "«" + Abbreviated(shown, kShown) + "»";
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "ScreenDensity.h"
 #include "ScreenPlacement.h"
 #include "WindowManager.h"
+#include "WrappedText.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Box.H>
@@ -48,15 +49,9 @@ public:
 };
 
 // Width and height the message takes when wrapped at the widest line the box allows.
-void MeasureMessage(const std::string& message, Fl_Font font, const BoxMetrics& m, int& width, int& height) {
-    fl_font(font, m.fontSize);
-    width = m.textMaxWidth;
-    height = 0;
-    fl_measure(message.c_str(), width, height, 0);
-    // Drawn in a box exactly as wide as it measures, FLTK may wrap the line's last word.
-    constexpr int kWrapSlack = 2;
-    width = std::clamp(width + kWrapSlack, m.textMinWidth, m.textMaxWidth);
-    height = std::max(height, m.iconSize);
+TextSize MeasureMessage(const std::string& message, Fl_Font font, const BoxMetrics& m) {
+    const TextSize text = MeasureWrapped(message.c_str(), font, m.fontSize, m.textMaxWidth);
+    return {std::max(text.w, m.textMinWidth), std::max(text.h, m.iconSize)};
 }
 
 // Puts the box's frame in the middle of its owner's frame, as a message box opens, and keeps it on
@@ -81,13 +76,11 @@ void PlaceOverOwner(Fl_Window& box, Fl_Window* owner) {
 }  // namespace
 
 void ShowErrorBox(const std::string& title, const std::string& message, Fl_Window* owner, int pixelsPerInch,
-                  Fl_Font font) {
+                  Fl_Font font, Fl_Color face) {
     fl_open_display();  // text metrics need the display
 
     const BoxMetrics m = MetricsAt(pixelsPerInch);
-    int textWidth = 0;
-    int textHeight = 0;
-    MeasureMessage(message, font, m, textWidth, textHeight);
+    const auto [textWidth, textHeight] = MeasureMessage(message, font, m);
 
     const int contentWidth = m.iconSize + m.gap + textWidth;
     const int boxWidth = m.margin + contentWidth + m.margin;
@@ -95,7 +88,7 @@ void ShowErrorBox(const std::string& title, const std::string& message, Fl_Windo
 
     Fl_Double_Window box(boxWidth, boxHeight);
     box.copy_label(title.c_str());
-    box.color(fl_rgb_color(212, 208, 200));
+    box.color(face);
     box.callback(HideWindowOf);  // Escape and the frame's close control both come here
 
     ErrorIcon icon(m.margin, m.margin, m.iconSize);

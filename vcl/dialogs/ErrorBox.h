@@ -11,6 +11,7 @@ class Fl_Window;
 // middle of its owner (of the screen without one) and can be moved and closed, not minimised.
 // Returns when the box is closed, by OK, by a key or by the window frame. Needs a display.
 // Its sizes are given at 96 pixels per inch and drawn at `pixelsPerInch`, the screen's density.
-// The message and OK are written in `font`, the desktop's message font: a face FLTK knows.
-void ShowErrorBox(const std::string& title, const std::string& message, Fl_Window* owner = nullptr,
-                  int pixelsPerInch = 96, Fl_Font font = FL_HELVETICA);
+// The message and OK are written in `font`, the desktop's message font: a face FLTK knows; the
+// box's ground is `face`, the desktop's colour of dialogs.
+void ShowErrorBox(const std::string& title, const std::string& message, Fl_Window* owner, int pixelsPerInch,
+                  Fl_Font font, Fl_Color face);

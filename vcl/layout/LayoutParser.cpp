@@ -7,7 +7,7 @@
 
 #include "LayoutError.h"
 #include "LayoutTokenizer.h"
-#include "LayoutUtf8.h"
+#include "Utf8.h"
 
 namespace {
 

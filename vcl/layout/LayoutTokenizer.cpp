@@ -3,8 +3,9 @@
 #include <climits>
 #include <cstdint>
 
+#include "IsDigit.h"
 #include "LayoutError.h"
-#include "LayoutUtf8.h"
+#include "Utf8.h"
 
 namespace {
 
@@ -13,7 +14,6 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::uint32_t kLastCodePoint = 0x10FFFF;
 
 bool IsNameStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsNamePart(char c) { return IsNameStart(c) || IsDigit(c); }
 
 bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }

@@ -6,6 +6,8 @@
 #include <limits>
 #include <vector>
 
+#include "DecimalScan.h"
+
 namespace {
 
 // A non-negative integer of any size, with only what the comparison needs.
@@ -77,41 +79,32 @@ struct Scaled {
     std::int64_t digitCount = 0;  // significant digits in `digits`
 };
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
+// Exact however many digits the number has: its digits go into a big integer, not a long double.
 Scaled ParseDecimal(std::string_view text) {
     constexpr std::int64_t kExponentLimit = 1'000'000'000;  // far beyond any finite number
+    const DecimalParts parts = ScanDecimal(text);
     Scaled number;
-    std::size_t i = 0;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
     std::uint32_t chunk = 0, chunkScale = 1;
-    bool pointSeen = false;
-    for (; i < text.size() && (IsDigit(text[i]) || (text[i] == '.' && !pointSeen)); ++i) {
-        if (text[i] == '.') {
-            pointSeen = true;
-            continue;
-        }
-        if (pointSeen) --number.exponent;
-        if (number.digitCount == 0 && text[i] == '0') continue;  // leading zeros
+    const auto take = [&](char digit) {
+        if (number.digitCount == 0 && digit == '0') return;  // leading zeros
         ++number.digitCount;
-        chunk = chunk * 10 + static_cast<std::uint32_t>(text[i] - '0');
+        chunk = chunk * 10 + static_cast<std::uint32_t>(digit - '0');
         chunkScale *= 10;
         if (chunkScale == 1'000'000'000) {
             number.digits.MultiplyAdd(chunkScale, chunk);
             chunk = 0;
             chunkScale = 1;
         }
+    };
+    for (const char digit : parts.whole) take(digit);
+    for (const char digit : parts.fraction) {
+        --number.exponent;
+        take(digit);
     }
     number.digits.MultiplyAdd(chunkScale, chunk);
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        ++i;
-        const bool negative = i < text.size() && text[i] == '-';
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-        std::int64_t exponent = 0;
-        for (; i < text.size() && IsDigit(text[i]); ++i)
-            exponent = std::min(exponent * 10 + (text[i] - '0'), kExponentLimit);
-        number.exponent += negative ? -exponent : exponent;
-    }
+    std::int64_t exponent = 0;
+    for (const char digit : parts.exponentDigits) exponent = std::min(exponent * 10 + (digit - '0'), kExponentLimit);
+    number.exponent += parts.exponentSign == "-" ? -exponent : exponent;
     return number;
 }
 

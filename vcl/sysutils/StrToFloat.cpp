@@ -5,26 +5,18 @@
 #include <locale.h>
 #include <string>
 
+#include "DecimalScan.h"
 #include "Exception.h"
 #include "ExtendedRounding.h"
+#include "Utf8.h"
 
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The error quotes what was entered, shortened (at a character boundary) when it is too long to
-// read in a message box.
+// The error quotes what was entered, shortened when it is too long to read in a message box.
 [[noreturn]] void Reject(std::string_view text) {
-    constexpr std::size_t kLongestQuote = 40;
-    std::string quote(text);
-    if (quote.size() > kLongestQuote) {
-        std::size_t cut = kLongestQuote;
-        while (cut > 0 && (static_cast<unsigned char>(quote[cut]) & 0xC0) == 0x80) --cut;
-        quote.resize(cut);
-        quote += "…";
-    }
-    throw EConvertError("«" + quote + "» не является правильным числом");
+    throw EConvertError("«" + Abbreviated(text) + "» не является правильным числом");
 }
 
 // The C locale, for strtold_l: the text handed to it always uses a point.
@@ -33,38 +25,16 @@ locale_t CLocale() {
     return c;
 }
 
-// Scans the number the user wrote and rewrites it in the C syntax strtold_l reads:
-// sign, digits, a point, digits, exponent. Returns false where the text is not such a number.
+// Rewrites the number the user wrote in the C syntax strtold_l reads: sign, digits, a point,
+// digits, exponent. Returns false where the text is not such a number. A point is a decimal
+// separator too unless the locale groups digits with it.
 bool ToCSyntax(std::string_view number, const TFormatSettings& settings, std::string& out) {
-    const bool pointAllowed = settings.ThousandSeparator != ".";
-    std::size_t i = 0;
-    const auto take_digits = [&] {
-        const std::size_t start = i;
-        while (i < number.size() && IsDigit(number[i])) out += number[i++];
-        return i - start;
-    };
-
-    if (i < number.size() && (number[i] == '+' || number[i] == '-')) out += number[i++];
-    std::size_t digits = take_digits();
-    const std::string_view rest = number.substr(i);
-    const std::string_view& separator = settings.DecimalSeparator;
-    if (!separator.empty() && rest.starts_with(separator)) {
-        i += separator.size();
-        out += '.';
-        digits += take_digits();
-    } else if (pointAllowed && rest.starts_with('.')) {
-        ++i;
-        out += '.';
-        digits += take_digits();
-    }
-    if (digits == 0) return false;
-
-    if (i < number.size() && (number[i] == 'e' || number[i] == 'E')) {
-        out += number[i++];
-        if (i < number.size() && (number[i] == '+' || number[i] == '-')) out += number[i++];
-        if (take_digits() == 0) return false;
-    }
-    return i == number.size();
+    const DecimalParts parts = ScanDecimal(number, settings.DecimalSeparator, settings.ThousandSeparator != ".");
+    if (!parts.HasDigits() || parts.length != number.size()) return false;
+    out.append(parts.sign).append(parts.whole);
+    if (!parts.fraction.empty()) out.append(".").append(parts.fraction);
+    if (!parts.exponentDigits.empty()) out.append("e").append(parts.exponentSign).append(parts.exponentDigits);
+    return true;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ std::size_t Utf8SequenceLength(std::string_view text);
 // Appends the UTF-8 form of a code point that is known to be a valid scalar value.
 void AppendUtf8(std::string& out, std::uint32_t codePoint);
 
-// The word an error message shows: at most maxCharacters characters of valid UTF-8 text, cut
-// with "…" where it is longer, so that a runaway string does not fill the error box.
+// What a message quotes of a text: at most maxCharacters characters, cut with "…" where it is
+// longer, so that a runaway string does not fill the error box or the line. A byte that is no
+// UTF-8 counts as a character.
 std::string Abbreviated(std::string_view text, std::size_t maxCharacters = 40);

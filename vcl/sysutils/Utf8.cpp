@@ -1,4 +1,4 @@
-#include "LayoutUtf8.h"
+#include "Utf8.h"
 
 std::size_t Utf8SequenceLength(std::string_view text) {
     if (text.empty()) return 0;

@@ -2,6 +2,7 @@
 
 #include <FL/Fl.H>
 
+#include "FltkInternals.h"
 #include "MenuBarWidget.h"
 #include "WindowManager.h"
 
@@ -157,7 +158,6 @@ void MenuKeyboard::Drop() {
 // FLTK's list closes on Escape only: the key that closes it otherwise reaches it as Escape.
 bool MenuKeyboard::CloseList(Closing closing, Fl_Window* window) {
     closing_ = closing;
-    Fl::e_keysym = FL_Escape;
-    Fl::handle_(FL_KEYBOARD, window);
+    SendAsEscape(window);
     return true;
 }

@@ -17,6 +17,7 @@ struct TextEdit {
 // the caret at `caretAfter`; none where the text is the same. An entry box replaces its selection,
 // or the characters next to the caret, and leaves the caret after what it put in: that places the
 // change exactly even where the text repeats itself ("00" with one of its zeros deleted). A change
-// made otherwise is taken as the least replacement that explains it.
+// made otherwise is taken as the least replacement that explains it. FLTK's Fl_Input_ records each
+// change for its own undo as well, but keeps the record to itself: EditUndo learns the change here.
 std::optional<TextEdit> ChangeBetween(std::string_view before, std::size_t selStart, std::size_t selEnd,
                                       std::string_view after, std::size_t caretAfter);

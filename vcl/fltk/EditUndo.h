@@ -11,7 +11,8 @@
 // where the last typing ended, deleting on where the last deletion ended (forwards or backwards),
 // and typing where the last deletion was, all extend that change; anything else starts a new
 // one. Undoing puts back what the change took away and becomes a change itself, so that undoing
-// again redoes.
+// again redoes. FLTK's Fl_Input_::undo() does as much, but keeps one record for all of the program's
+// boxes and gives no way to select what it put back, as undo here does.
 class EditUndo {
 public:
     bool CanUndo() const { return insertedLength_ > 0 || !removed_.empty(); }

@@ -27,10 +27,11 @@ bool CanAct(EditCommand command, const EditState& state);
 
 // An entry box's context menu as the platform's edit control has it: "Отменить"; "Вырезать",
 // "Копировать", "Вставить", "Удалить"; "Выделить все", the groups parted by lines and what cannot
-// act greyed. It is drawn in the box's font with FLTK's menu spacing, so it scales with the box.
+// act greyed. It is drawn in the box's font with FLTK's menu spacing, so it scales with the box, on
+// the `face` colour with the chosen item a flat bar of the `selection` colour.
 class EditContextMenu {
 public:
-    EditContextMenu();
+    EditContextMenu(Fl_Color face, Fl_Color selection);
     ~EditContextMenu();
     EditContextMenu(const EditContextMenu&) = delete;
     EditContextMenu& operator=(const EditContextMenu&) = delete;

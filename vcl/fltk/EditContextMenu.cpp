@@ -5,8 +5,6 @@
 
 #include <array>
 
-#include "FlColor.h"
-
 namespace {
 struct MenuItem {
     EditCommand command;
@@ -36,11 +34,11 @@ bool CanAct(EditCommand command, const EditState& state) {
     return false;
 }
 
-EditContextMenu::EditContextMenu() : look_(std::make_unique<Fl_Menu_Button>(0, 0, 0, 0)) {
+EditContextMenu::EditContextMenu(Fl_Color face, Fl_Color selection)
+    : look_(std::make_unique<Fl_Menu_Button>(0, 0, 0, 0)) {
     if (look_->parent()) look_->parent()->remove(look_.get());
-    // The menu colours of the form's menu bar; the chosen item is a flat bar, as the platform's.
-    look_->color(ToFlColor(clMenu));
-    look_->selection_color(ToFlColor(clNavy));
+    look_->color(face);
+    look_->selection_color(selection);
     look_->down_box(FL_FLAT_BOX);
 }
 

@@ -4,15 +4,7 @@
 
 #include <algorithm>
 
-// How FLTK 1.3 lays out what a click on the bar drops: the title box of the item starts 3 pixels
-// into the bar, each item before it taking its label's width and 16 more; the box is its label's
-// width and 12 more wide, and a pixel inside the bar's border at the top and at the bottom. The
-// list stands under the bar at the title's left edge, framed by the bar's box (a raised box where
-// the bar's is flat); its rows are as tall as the tallest label and 4 more.
-namespace {
-constexpr int kFirstTitleX = 3, kTitlePadding = 16, kTitleBoxPadding = 12;
-constexpr int kRowLeading = 4;
-}  // namespace
+#include "FltkInternals.h"
 
 MenuBarWidget::MenuBarWidget() : Fl_Menu_Bar(0, 0, 0, 0) {}
 
@@ -36,10 +28,11 @@ void MenuBarWidget::Highlight(int index) {
 }
 
 MenuBarWidget::Box MenuBarWidget::TitleBox(int index) const {
-    int left = x() + kFirstTitleX;
-    for (int i = 0; i < index; ++i) left += Title(i)->measure(nullptr, this) + kTitlePadding;
-    const int inset = Fl::box_dy(box()) + 1;
-    return {left, y() + inset, Title(index)->measure(nullptr, this) + kTitleBoxPadding, h() - 2 * inset};
+    using namespace fltk_menu;
+    int left = x() + kTitleFirstX;
+    for (int i = 0; i < index; ++i) left += Title(i)->measure(nullptr, this) + kBarItemPadding;
+    const int inset = Fl::box_dy(box()) + kTitleInset;
+    return {left, y() + inset, Title(index)->measure(nullptr, this) + kTitlePadding, h() - 2 * inset};
 }
 
 const Fl_Menu_Item* MenuBarWidget::DropDown(int index) {
@@ -50,9 +43,9 @@ const Fl_Menu_Item* MenuBarWidget::DropDown(int index) {
     for (const Fl_Menu_Item* row = rows; row->text; row = row->next()) {
         int height = 0;
         row->measure(&height, this);
-        rowHeight = std::max(rowHeight, height + kRowLeading);
+        rowHeight = std::max(rowHeight, height + fltk_menu::kRowLeading);
     }
-    const Fl_Boxtype frame = box() == FL_NO_BOX || box() == FL_FLAT_BOX ? FL_UP_BOX : box();
+    const Fl_Boxtype frame = fltk_menu::ListFrame(box());
     // FLTK lays a list with a highlighted row over the box it is given, the row on the box's
     // middle: a box one row high just below the bar's bottom and the list's border puts the list's
     // top edge on the bar's bottom.

@@ -15,7 +15,8 @@
 // after the event that made it.
 class EntryInput : public Fl_Input {
 public:
-    EntryInput();
+    // The context menu is drawn in those colours.
+    EntryInput(Fl_Color menuFace, Fl_Color menuSelection);
 
     // The text as the program sets it: there is nothing to undo then.
     void SetText(const char* text);

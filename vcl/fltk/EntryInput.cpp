@@ -10,7 +10,8 @@
 #include "Clipboard.h"
 #include "TextEdit.h"
 
-EntryInput::EntryInput() : Fl_Input(0, 0, 0, 0) {}
+EntryInput::EntryInput(Fl_Color menuFace, Fl_Color menuSelection)
+    : Fl_Input(0, 0, 0, 0), menu_(menuFace, menuSelection) {}
 
 void EntryInput::SetText(const char* text) {
     value(text);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <FL/Fl_Double_Window.H>
+
+#include "FormWindowOwner.h"
+
+// The FLTK window of a form. It tells its owner where the pointer moves (FLTK has one cursor per
+// window, so the form shows the cursor of the topmost control under the mouse), when it is resized
+// and when Tab goes unused; and it closes through its owner (the frame's close control), but not on
+// Escape, which a toolkit window ignores.
+class FormWindow : public Fl_Double_Window {
+public:
+    FormWindow(FormWindowOwner& owner, int x, int y, int w, int h);
+
+    FormWindowOwner& Owner() const { return owner_; }
+
+    int handle(int event) override;
+    void resize(int x, int y, int w, int h) override;
+
+private:
+    FormWindowOwner& owner_;
+};
