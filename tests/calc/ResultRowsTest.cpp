@@ -34,7 +34,7 @@ TEST_P(ResultTexts, FollowTheRowsAndTheSeparator) {
     ASSERT_TRUE(values.has_value());
     for (std::size_t i = 0; i < kResultRows.size(); ++i)
         EXPECT_EQ(ResultText(kResultRows[i], *values, settings), WithSeparator(example.texts[i], separator))
-            << "entry " << example.entry << ", " << kResultRows[i].resultLabel;
+            << "entry " << example.entry << ", row " << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(
