@@ -9,7 +9,7 @@
 #include <random>
 #include <string>
 
-#include "CalculateCommand.h"
+#include "MainWindow.h"
 #include "FormatSettings.h"
 #include "ResultRows.h"
 
@@ -150,7 +150,7 @@ double Parsed(std::string text) {
 }
 
 TEST(CalculateProperty, EveryEntryEndsInAnOutcomeOfTheCommand) {
-    CalculatingWindow window;
+    MainWindow window;
     const std::uint32_t seed = 20261211;
     EntryGenerator generator(seed);
     std::size_t counts[4] = {};
