@@ -29,7 +29,7 @@ bool StillRunningAfter(Child& program, milliseconds span) { return !program.Wait
 TEST_F(DesktopTest, MinimisedTheProgramGoesOnAndRestoredItShowsItsResultsAgain) {
     Type("47");
     Calculate();
-    ASSERT_TRUE(WaitUntil([this] { return AllResultsWiderThan(kEmptyResultWidth); })) << "47 should fill the results";
+    ASSERT_TRUE(WaitUntil([this] { return AllResultsWiderThan(EmptyResultWidth()); })) << "47 should fill the results";
     const Pixels before = Results();
 
     ASSERT_TRUE(Xdotool({"windowminimize", "--sync", std::to_string(window_)})) << "xdotool could not minimise";
@@ -51,7 +51,7 @@ TEST_F(DesktopTest, MinimisedTheProgramGoesOnAndRestoredItShowsItsResultsAgain) 
 TEST_F(DesktopTest, OnAnotherDesktopTheProgramGoesOnAndBackItShowsItsResultsAgain) {
     Type("100");
     Calculate();
-    ASSERT_TRUE(WaitUntil([this] { return AllResultsWiderThan(kEmptyResultWidth); })) << "100 should fill the results";
+    ASSERT_TRUE(WaitUntil([this] { return AllResultsWiderThan(EmptyResultWidth()); })) << "100 should fill the results";
     const Pixels before = Results();
 
     ASSERT_TRUE(Xdotool({"set_desktop", "1"}));
@@ -116,7 +116,7 @@ TEST_F(DesktopTest, TheErrorBoxIsAModalDialogOfTheWindowInItsMiddle) {
     ASSERT_TRUE(WaitUntil([this] { return !ErrorBox(); })) << "Escape should close the box";
     Type("100");
     Calculate();
-    EXPECT_TRUE(WaitUntil([this] { return AllResultsWiderThan(kEmptyResultWidth); }))
+    EXPECT_TRUE(WaitUntil([this] { return AllResultsWiderThan(EmptyResultWidth()); }))
         << "after the box the entry takes keys again";
 }
 

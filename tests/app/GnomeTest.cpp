@@ -68,7 +68,7 @@ TEST(GnomePlacement, EveryStartPutsTheFrameWhereTheWindowWasDesigned) {
 TEST_F(GnomeTest, CalculatesReportsAnErrorAndExits) {
     Type("47");
     Calculate();
-    ASSERT_TRUE(WaitUntil([this] { return AllResultsWiderThan(kEmptyResultWidth); })) << "47 should fill the results";
+    ASSERT_TRUE(WaitUntil([this] { return AllResultsWiderThan(EmptyResultWidth()); })) << "47 should fill the results";
     const Pixels before = Results();
 
     Type("abc");

@@ -63,7 +63,9 @@ public:
     // The whole window once it has drawn itself: Label1's lime ground at its place at that density.
     std::optional<Pixels> Drawn(int pixelsPerInch) {
         if (!window_) return std::nullopt;
-        const int x = At(16, pixelsPerInch) + 1, y = At(20, pixelsPerInch) + At(16, pixelsPerInch) + 1;
+        const designed_layout::Bounds label1 = BoundsOf("Label1");
+        const int x = At(label1.left, pixelsPerInch) + 1,
+                  y = At(kMenuBarHeight, pixelsPerInch) + At(label1.top, pixelsPerInch) + 1;
         if (!WaitUntil([&] { return Pixel(x, y) == kLime; })) return std::nullopt;
         const auto [width, height] = screen_.Size(window_);
         return screen_.Read(window_, 0, 0, width, height);
@@ -132,17 +134,20 @@ void ExpectDrawnAt(const Pixels& w, int ppi) {
     EXPECT_EQ(w.width, At(668, ppi));
     EXPECT_EQ(w.height, At(348, ppi));
     if (w.width != At(668, ppi) || w.height != At(348, ppi)) return;
-    const int top = At(20, ppi);  // the menu bar's height
+    const int top = At(kMenuBarHeight, ppi);
 
-    const int resultTop = top + At(80, ppi);
-    EXPECT_EQ(RunDown(w, At(208, ppi), resultTop, kAqua), At(93, ppi) - At(80, ppi)) << "Label9's height";
-    EXPECT_EQ(w.At(At(208, ppi), resultTop - 1), kNavy);
-    EXPECT_EQ(w.At(At(213, ppi) - 1, resultTop), kAqua) << "Label9's width";
-    EXPECT_EQ(w.At(At(213, ppi), resultTop), kNavy) << "Label9's width";
+    const designed_layout::Bounds result = ResultPlace(0);
+    const int resultTop = top + At(result.top, ppi);
+    EXPECT_EQ(RunDown(w, At(result.left, ppi), resultTop, kAqua), At(result.Bottom(), ppi) - At(result.top, ppi))
+        << "Label9's height";
+    EXPECT_EQ(w.At(At(result.left, ppi), resultTop - 1), kNavy);
+    EXPECT_EQ(w.At(At(result.Right(), ppi) - 1, resultTop), kAqua) << "Label9's width";
+    EXPECT_EQ(w.At(At(result.Right(), ppi), resultTop), kNavy) << "Label9's width";
 
     // The schematic's edges are white: its last row and column stand at its scaled size, the
     // window's navy right after them, then the frame's shadow.
-    const int left = At(336, ppi), right = left + At(315, ppi), pictureTop = top + At(64, ppi),
+    const designed_layout::Bounds picture = BoundsOf("Image1"), frame = BoundsOf("Bevel1");
+    const int left = At(picture.left, ppi), right = left + At(315, ppi), pictureTop = top + At(picture.top, ppi),
               bottom = pictureTop + At(242, ppi);
     int white = 0;
     for (int x = left; x < right; ++x) white += w.At(x, bottom - 1) == kWhite;
@@ -152,12 +157,12 @@ void ExpectDrawnAt(const Pixels& w, int ppi) {
     EXPECT_EQ(w.At(left - 1, pictureTop), kNavy);
     EXPECT_EQ(w.At(right, bottom - 1), kNavy);
     EXPECT_EQ(w.At(right - 1, bottom), kNavy);
-    const int frameRight = At(333 + 321, ppi), frameBottom = top + At(61 + 249, ppi);
+    const int frameRight = At(frame.Right(), ppi), frameBottom = top + At(frame.Bottom(), ppi);
     const int line = At(1, ppi);
     for (int k = 1; k <= line; ++k) EXPECT_EQ(w.At(frameRight - k, bottom - 2), kShadow) << "frame line " << k;
     EXPECT_EQ(w.At(frameRight - line - 1, bottom - 2), kNavy) << "the frame's line is " << line << " wide";
     EXPECT_EQ(w.At(frameRight - 1, frameBottom - 1), kShadow);
-    EXPECT_EQ(w.At(At(333, ppi), top + At(61, ppi)), kHighlight);
+    EXPECT_EQ(w.At(At(frame.left, ppi), top + At(frame.top, ppi)), kHighlight);
 }
 
 struct ScaleCase {
@@ -261,13 +266,13 @@ TEST_P(ScaledCalculation, FillsResultLabelsOfTheScaledHeight) {
     // "Рассчитать!" is the bar's first item: its glyph and text start at the left.
     ASSERT_TRUE(child_process::Xdotool({"mousemove", "--window", window, std::to_string(At(40, ppi)),
                                         std::to_string(At(10, ppi)), "click", "1", "mousemove", "2550", "1590"}));
-    const int x = At(208, ppi), y = At(20, ppi) + At(80, ppi);
+    const int x = At(ResultPlace(0).left, ppi), y = At(kMenuBarHeight, ppi) + At(ResultPlace(0).top, ppi);
     ASSERT_TRUE(WaitUntil([&] { return program.Pixel(x + At(15, ppi), y + At(6, ppi)) != kNavy; }))
         << "Label9 did not grow with its result";
     const Pixels label = screen_.Read(program.window(), x, y - 2, 1, At(30, ppi));
     int height = 0;
     for (int row = 2; row < label.height && label.At(0, row) != kNavy; ++row) ++height;
-    EXPECT_NEAR(height, At(13, ppi), 1) << "a line of the bold font, 13 px at 96 dpi";
+    EXPECT_NEAR(height, At(ResultPlace(0).height, ppi), 1) << "a line of the bold font, as designed at 96 dpi";
     EXPECT_EQ(label.At(0, 1), kNavy) << "the label starts at its scaled top";
 }
 
