@@ -35,11 +35,19 @@ inline const LayoutObject& Control(std::string_view name) {
     throw std::runtime_error("the layout has no control " + std::string(name));
 }
 
+// The value the object's description gives a property; null where it gives none.
+inline const LayoutValue* Find(const LayoutObject& object, std::string_view property) {
+    for (const LayoutProperty& p : object.properties)
+        if (p.name == property) return &p.value;
+    return nullptr;
+}
+
 // A number the object's description gives.
 inline int Integer(const LayoutObject& object, std::string_view property) {
-    for (const LayoutProperty& p : object.properties)
-        if (p.name == property && p.value.kind == LayoutValue::Kind::Integer) return static_cast<int>(p.value.number);
-    throw std::runtime_error(object.name + " has no number " + std::string(property));
+    const LayoutValue* value = Find(object, property);
+    if (!value || value->kind != LayoutValue::Kind::Integer)
+        throw std::runtime_error(object.name + " has no number " + std::string(property));
+    return static_cast<int>(value->number);
 }
 
 inline Bounds BoundsOf(std::string_view name) {
