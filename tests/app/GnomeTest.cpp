@@ -41,13 +41,11 @@ TEST(GnomePlacement, EveryStartPutsTheFrameWhereTheWindowWasDesigned) {
     constexpr int kStarts = 20;
     std::vector<std::string> misplaced;
     for (int start = 1; start <= kStarts; ++start) {
-        Child program(ProgramCommand(), child_process::Environment());
+        QuarvelProcess program(screen, ProgramCommand(), child_process::Environment());
         ASSERT_TRUE(program.Started());
-        Window window = 0;
-        ASSERT_TRUE(WaitUntil([&] {
-            const auto windows = screen.WindowsTitled(kTitle);
-            if (windows.size() == 1) window = windows.front();
-            return window != 0 && screen.Viewable(window) && !screen.Cardinals(window, "_NET_FRAME_EXTENTS").empty();
+        const Window window = program.WaitForMainWindow();
+        ASSERT_TRUE(window != 0 && WaitUntil([&] {
+            return screen.Viewable(window) && !screen.Cardinals(window, "_NET_FRAME_EXTENTS").empty();
         })) << "start " << start << ": no framed window titled Quarvel appeared";
         // Where the frame first stands is where it stays: nothing moves a window once placed.
         x_screen::Rect frame;

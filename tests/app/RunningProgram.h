@@ -14,17 +14,13 @@
 #include "ChildProcess.h"
 #include "DesignedLayout.h"
 #include "MenuGeometry.h"
+#include "QuarvelProcess.h"
 #include "XScreen.h"
 
 namespace running_program {
 
-using child_process::Child;
-using child_process::WaitUntil;
 using child_process::Xdotool;
-using std::chrono::milliseconds;
 using x_screen::Pixels;
-
-const std::string kTitle = "Quarvel";
 
 // The window's client area, menu bar included, as designed; the controls sit in client
 // coordinates below the menu bar.
@@ -47,27 +43,16 @@ constexpr int kBoxMargin = 12, kBoxButtonHeight = 23;
 
 constexpr std::uint32_t kNavy = 0x000080, kLime = 0x00ff00, kRed = 0xff0000;
 
-// The command that starts the program: the program itself, or, in a cross build, the emulator
-// that runs it.
-inline std::vector<std::string> ProgramCommand() {
-    const std::string launcher = QUARVEL_LAUNCHER;
-    if (launcher.empty()) return {QUARVEL_EXECUTABLE};
-    return {launcher, QUARVEL_EXECUTABLE};
-}
-
 // The running program, its main window and the x of each menu bar item's centre.
 class RunningProgram : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(screen_.Open()) << "the test has no X display";
         ASSERT_TRUE(screen_.WindowsTitled(kTitle).empty()) << "a window titled Quarvel is left from before";
-        program_.emplace(Command(), ProgramEnvironment());
+        program_.emplace(screen_, Command(), ProgramEnvironment());
         ASSERT_TRUE(program_->Started()) << "quarvel did not start";
-        ASSERT_TRUE(WaitUntil([this] {
-            const auto windows = screen_.WindowsTitled(kTitle);
-            if (windows.size() == 1) window_ = windows.front();
-            return windows.size() == 1;
-        })) << "no window titled Quarvel appeared";
+        window_ = program_->WaitForMainWindow();
+        ASSERT_NE(window_, 0u) << "no window titled Quarvel appeared";
         // Label1's lime ground shows once the window has drawn itself.
         ASSERT_TRUE(WaitUntil([this] { return ClientPixel(BoundsOf("Label1").left, BoundsOf("Label1").top) == kLime; }))
             << "the window did not draw Label1's lime ground";
@@ -76,13 +61,7 @@ protected:
     }
 
     void TearDown() override {
-        if (!screen_.Open()) return;
-        // The program shows each error it meets in its error box, which waits for OK: a test that
-        // brings one up closes it, and one still open is an error the test did not expect.
-        EXPECT_FALSE(ErrorBox()) << "the program reported an error the test did not expect";
-        program_.reset();
-        EXPECT_TRUE(WaitUntil([this] { return screen_.WindowsTitled(kTitle).empty(); }))
-            << "the program's windows outlived it";
+        program_.reset();  // which fails the test on a report it did not take
     }
 
     // How the program is started, and with what environment: as it is, with this process's.
@@ -189,12 +168,7 @@ protected:
     // The hints on the screen.
     std::vector<Window> Tooltips() { return screen_.UnmanagedWindowsOfType("_NET_WM_WINDOW_TYPE_TOOLTIP"); }
 
-    // The error box: the second window titled Quarvel.
-    std::optional<Window> ErrorBox() {
-        for (Window w : screen_.WindowsTitled(kTitle))
-            if (w != window_) return w;
-        return std::nullopt;
-    }
+    std::optional<Window> ErrorBox() { return program_->ErrorBox(); }
 
     // Clicks the error box's OK button.
     void ClickOk(Window box) {
@@ -205,7 +179,7 @@ protected:
     }
 
     x_screen::Screen screen_;
-    std::optional<Child> program_;
+    std::optional<QuarvelProcess> program_;
     Window window_ = 0;
     std::vector<int> menuItemCentres_;
 };

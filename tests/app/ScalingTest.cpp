@@ -4,9 +4,7 @@
 // The X server's screen is large enough for the window at three times its designed size.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
-#include <fstream>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -30,7 +28,7 @@ struct Settings {
     std::optional<std::string> scale;   // QUARVEL_SCALE
 };
 
-// The program started under `settings`, its window drawn, and what it wrote on standard error.
+// The program started under `settings`, and its window once drawn.
 class ScaledProgram {
 public:
     ScaledProgram(x_screen::Screen& screen, const Settings& settings) : screen_(screen) {
@@ -41,18 +39,11 @@ public:
         for (const std::string& e : child_process::Environment())
             if (e.rfind("QUARVEL_SCALE=", 0) != 0) env.push_back(e);
         if (settings.scale) env.push_back("QUARVEL_SCALE=" + *settings.scale);
-        program_.emplace(ProgramCommand(), env, errors_);
-        if (!program_->Started()) return;
-        WaitUntil([this] {
-            const auto windows = screen_.WindowsTitled(kTitle);
-            if (windows.size() == 1) window_ = windows.front();
-            return windows.size() == 1;
-        });
+        program_.emplace(screen_, ProgramCommand(), env);
+        if (program_->Started()) window_ = program_->WaitForMainWindow();
     }
     ~ScaledProgram() {
         program_.reset();
-        WaitUntil([this] { return screen_.WindowsTitled(kTitle).empty(); });
-        unlink(errors_.c_str());
         WriteResources(std::nullopt);
     }
     ScaledProgram(const ScaledProgram&) = delete;
@@ -76,14 +67,7 @@ public:
         return p.rgb.empty() ? 0x1000000 : p.rgb.front();
     }
 
-    // The program's own lines on standard error (a sanitizer's would not start so).
-    std::vector<std::string> ErrorLines() const {
-        std::ifstream in(errors_);
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(in, line);)
-            if (line.rfind("quarvel: ", 0) == 0) lines.push_back(line);
-        return lines;
-    }
+    QuarvelProcess& Process() { return *program_; }
 
 private:
     // Xft.dpi as a desktop sets it: the resource database's text on the root window, which each
@@ -100,16 +84,8 @@ private:
         XSync(x, False);
     }
 
-    static std::string ErrorsPath() {
-        char path[] = "/tmp/quarvel-scaling-XXXXXX";
-        const int fd = mkstemp(path);
-        if (fd >= 0) close(fd);
-        return path;
-    }
-
     x_screen::Screen& screen_;
-    std::string errors_ = ErrorsPath();
-    std::optional<Child> program_;
+    std::optional<QuarvelProcess> program_;
     Window window_ = 0;
 };
 
@@ -188,7 +164,7 @@ TEST_P(ScalingCases, TheWindowOpensAtTheDensityTheSettingsGive) {
     ASSERT_GE(icon.size(), 2u) << "the window has no icon";
     EXPECT_EQ(icon[0], At(32, c.pixelsPerInch));
     EXPECT_EQ(icon[1], At(32, c.pixelsPerInch));
-    const std::vector<std::string> lines = program.ErrorLines();
+    const std::vector<std::string> lines = program.Process().TakeOwnLines();
     ASSERT_EQ(lines.size(), c.named.size());
     for (std::size_t i = 0; i < lines.size(); ++i)
         EXPECT_NE(lines[i].find("«" + c.named[i] + "»"), std::string::npos) << lines[i];
@@ -303,10 +279,13 @@ TEST_F(Scaling, TheHintAndTheErrorBoxGrowWithTheWindow) {
         child_process::Xdotool({"windowfocus", "--sync", window, "type", "abc"});
         child_process::Xdotool({"mousemove", "--window", window, std::to_string(At(40, ppi)), std::to_string(At(10, ppi)),
                                 "click", "1", "mousemove", "2550", "1590"});
-        std::vector<Window> windows;
-        if (WaitUntil([&] { return (windows = screen_.WindowsTitled(kTitle)).size() == 2; }))
-            for (Window w : windows)
-                if (w != program.window()) s.box = screen_.Size(w);
+        std::optional<Window> box;
+        if (WaitUntil([&] { return (box = program.Process().ErrorBox()).has_value(); })) {
+            s.box = screen_.Size(*box);
+            // Enter chooses OK: the box goes before the program does.
+            child_process::Xdotool({"windowfocus", "--sync", std::to_string(*box), "key", "Return"});
+            EXPECT_TRUE(WaitUntil([&] { return !program.Process().ErrorBox(); })) << "Enter did not close the error box";
+        }
         return s;
     };
     const Sizes design = measure(96), twice = measure(192);
