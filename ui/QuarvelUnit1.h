@@ -11,10 +11,10 @@
 #include "TMainMenu.h"
 #include "TMenuItem.h"
 
-// The components of the main window that the program names, each once, with its class: the fields
-// of TQuarvel below are declared from this list and registered from it (QuarvelUnit1.cpp), so that
-// the reader points each field at the component of its name in QuarvelUnit1.dfm. A component added
-// to the layout that the code is to reach is added here, and nowhere else.
+// The components of QuarvelUnit1.dfm that the code reaches, each named once with its class. This
+// is an X-macro: each use passes in what to make of one entry, so the same list declares the
+// fields of TQuarvel below and registers them for the reader (QuarvelUnit1.cpp), which points
+// each field at the component of its name when the layout is read.
 #define QUARVEL_COMPONENTS(COMPONENT)                                                                   \
     COMPONENT(TEdit, Edit1)                                                                             \
     COMPONENT(TImage, Image1)                                                                           \
