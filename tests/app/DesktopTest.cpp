@@ -63,13 +63,13 @@ TEST_F(DesktopTest, OnAnotherDesktopTheProgramGoesOnAndBackItShowsItsResultsAgai
     EXPECT_TRUE(WaitUntil([&] { return Results() == before; })) << "back, the window shows its results again";
 }
 
-// The designed Left 63, Top 122 is where the frame's outer corner stands; the window's own area
+// The designed Left and Top are where the frame's outer corner stands; the window's own area
 // lies inside the frame the window manager drew, with the size of the design.
 TEST_F(DesktopTest, TheFrameStandsWhereTheWindowWasDesigned) {
     const x_screen::Rect frame = screen_.FrameBounds(window_);
     const x_screen::Rect client = screen_.Bounds(window_);
-    EXPECT_EQ(frame.x, 63);
-    EXPECT_EQ(frame.y, 122);
+    EXPECT_EQ(frame.x, DesignedLeft());
+    EXPECT_EQ(frame.y, DesignedTop());
     EXPECT_GT(client.y, frame.y) << "the window manager should draw a title bar above the window";
     EXPECT_EQ(client.w, kClientWidth);
     EXPECT_EQ(client.h, kClientHeight);

@@ -16,8 +16,6 @@ namespace {
 using namespace running_program;
 using GnomeTest = RunningProgram;
 
-constexpr int kDesignedLeft = 63, kDesignedTop = 122;
-
 // Processes that keep the processor busy while they live, as other programs on a loaded machine do:
 // the window manager then answers late, and a window that asks for its place too late gets another.
 class BusyLoops {
@@ -51,7 +49,7 @@ TEST(GnomePlacement, EveryStartPutsTheFrameWhereTheWindowWasDesigned) {
         x_screen::Rect frame;
         const bool placed = WaitUntil([&] {
             frame = screen.FrameBounds(window);
-            return frame.x == kDesignedLeft && frame.y == kDesignedTop;
+            return frame.x == DesignedLeft() && frame.y == DesignedTop();
         }, milliseconds(3000));
         if (!placed)
             misplaced.push_back("start " + std::to_string(start) + ": frame at " + std::to_string(frame.x) + "," +

@@ -34,6 +34,9 @@ using designed_layout::BoundsOf;
 constexpr std::array<const char*, 7> kResultLabels = {"Label9",  "Label10", "Label11", "Label12",
                                                       "Label13", "Label14", "Label15"};
 inline designed_layout::Bounds ResultPlace(std::size_t row) { return BoundsOf(kResultLabels.at(row)); }
+// Where the layout places the window's frame: its outer top-left corner on the screen.
+inline int DesignedLeft() { return designed_layout::Integer(designed_layout::Window(), "Left"); }
+inline int DesignedTop() { return designed_layout::Integer(designed_layout::Window(), "Top"); }
 // An empty result keeps its designed width.
 inline int EmptyResultWidth() { return ResultPlace(0).width; }
 // The schematic's frame, to the right of the results: they never reach it.
