@@ -12,6 +12,14 @@
 #       by hand adds what it runs with add_dependencies(quarvel_unit_tests ...).
 include(GoogleTest)
 
+# What every test executable is given: the shared helpers (tests/support) and the table of worked
+# examples they read.
+function(quarvel_test_support name)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
+  target_compile_definitions(${name} PRIVATE
+    QUARVEL_WORKED_EXAMPLES="${CMAKE_SOURCE_DIR}/tests/support/worked-examples.txt")
+endfunction()
+
 find_program(XVFB Xvfb REQUIRED)
 find_program(OPENBOX openbox REQUIRED)
 
@@ -21,6 +29,7 @@ function(quarvel_add_unit_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main GTest::gmock)
+  quarvel_test_support(${name})
   gtest_discover_tests(${name} PROPERTIES LABELS unit DISCOVERY_TIMEOUT 60)
   add_dependencies(quarvel_unit_tests ${name})
 endfunction()
@@ -37,8 +46,9 @@ function(quarvel_add_display_test name)
   endif()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main GTest::gmock)
+  quarvel_test_support(${name})
   # MenuGeometry.h takes FLTK's measures from the glue's FltkInternals.h.
-  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support ${CMAKE_SOURCE_DIR}/vcl/fltk)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/vcl/fltk)
   foreach(desktop IN LISTS T_DESKTOPS)
     if(desktop STREQUAL "bare")
       set(test ${name})

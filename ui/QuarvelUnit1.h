@@ -11,55 +11,65 @@
 #include "TMainMenu.h"
 #include "TMenuItem.h"
 
-// The main window. Its controls and menu are described in QuarvelUnit1.dfm; the fields below
-// observe them (the form owns them).
+// The components of QuarvelUnit1.dfm that the code reaches, each named once with its class. This
+// is an X-macro: each use passes in what to make of one entry, so the same list declares the
+// fields of TQuarvel below and registers them for the reader (QuarvelUnit1.cpp), which points
+// each field at the component of its name when the layout is read.
+#define QUARVEL_COMPONENTS(COMPONENT)                                                                   \
+    COMPONENT(TEdit, Edit1)                                                                             \
+    COMPONENT(TImage, Image1)                                                                           \
+    COMPONENT(TLabel, Label1)                                                                           \
+    COMPONENT(TLabel, Label2)                                                                           \
+    COMPONENT(TLabel, Label3)                                                                           \
+    COMPONENT(TLabel, Label4)                                                                           \
+    COMPONENT(TLabel, Label5)                                                                           \
+    COMPONENT(TLabel, Label6)                                                                           \
+    COMPONENT(TLabel, Label7)                                                                           \
+    COMPONENT(TLabel, Label8)                                                                           \
+    COMPONENT(TLabel, Label9)                                                                           \
+    COMPONENT(TLabel, Label10)                                                                          \
+    COMPONENT(TLabel, Label11)                                                                          \
+    COMPONENT(TLabel, Label12)                                                                          \
+    COMPONENT(TLabel, Label13)                                                                          \
+    COMPONENT(TLabel, Label14)                                                                          \
+    COMPONENT(TLabel, Label15)                                                                          \
+    COMPONENT(TLabel, Label16)                                                                          \
+    COMPONENT(TBevel, Bevel1)                                                                           \
+    COMPONENT(TBevel, Bevel2)                                                                           \
+    COMPONENT(TBevel, Bevel3)                                                                           \
+    COMPONENT(TBevel, Bevel4)                                                                           \
+    COMPONENT(TBevel, Bevel5)                                                                           \
+    COMPONENT(TBevel, Bevel6)                                                                           \
+    COMPONENT(TBevel, Bevel7)                                                                           \
+    COMPONENT(TBevel, Bevel8)                                                                           \
+    COMPONENT(TBevel, Bevel9)                                                                           \
+    COMPONENT(TMainMenu, MainMenu1)                                                                     \
+    COMPONENT(TMenuItem, N1)                                                                            \
+    COMPONENT(TMenuItem, N2)                                                                            \
+    COMPONENT(TMenuItem, N3)                                                                            \
+    COMPONENT(TMenuItem, N4)                                                                            \
+    COMPONENT(TMenuItem, R1R210010k121)                                                                 \
+    COMPONENT(TMenuItem, R1R3100151)                                                                    \
+    COMPONENT(TMenuItem, N5)                                                                            \
+    COMPONENT(TMenuItem, N6)
+
+// The main window. Its controls and menu are described in QuarvelUnit1.dfm; the fields observe
+// them (the form owns them).
 class TQuarvel : public TForm {
 public:
-    TEdit* Edit1 = nullptr;
-    TImage* Image1 = nullptr;
-    TLabel* Label1 = nullptr;
-    TLabel* Label2 = nullptr;
-    TLabel* Label3 = nullptr;
-    TLabel* Label4 = nullptr;
-    TLabel* Label5 = nullptr;
-    TLabel* Label6 = nullptr;
-    TLabel* Label7 = nullptr;
-    TLabel* Label8 = nullptr;
-    TLabel* Label9 = nullptr;
-    TLabel* Label10 = nullptr;
-    TLabel* Label11 = nullptr;
-    TLabel* Label12 = nullptr;
-    TLabel* Label13 = nullptr;
-    TLabel* Label14 = nullptr;
-    TLabel* Label15 = nullptr;
-    TLabel* Label16 = nullptr;
-    TBevel* Bevel1 = nullptr;
-    TBevel* Bevel2 = nullptr;
-    TBevel* Bevel3 = nullptr;
-    TBevel* Bevel4 = nullptr;
-    TBevel* Bevel5 = nullptr;
-    TBevel* Bevel6 = nullptr;
-    TBevel* Bevel7 = nullptr;
-    TBevel* Bevel8 = nullptr;
-    TBevel* Bevel9 = nullptr;
-    TMainMenu* MainMenu1 = nullptr;
-    TMenuItem* N1 = nullptr;
-    TMenuItem* N2 = nullptr;
-    TMenuItem* N3 = nullptr;
-    TMenuItem* N4 = nullptr;
-    TMenuItem* R1R210010k121 = nullptr;
-    TMenuItem* R1R3100151 = nullptr;
-    TMenuItem* N5 = nullptr;
-    TMenuItem* N6 = nullptr;
+#define QUARVEL_DECLARE_FIELD(Class, name) Class* name = nullptr;
+    QUARVEL_COMPONENTS(QUARVEL_DECLARE_FIELD)
+#undef QUARVEL_DECLARE_FIELD
 
     explicit TQuarvel(TComponent* Owner);
 
     void N1Click(TObject* Sender);
     void N2Click(TObject* Sender);
 
-private:
-    // The result labels in the order of the result rows (Label9 to Label15).
-    std::array<TLabel*, kResultRows.size()> resultLabels_{};
+    // The label that shows each result row, in the order of kResultRows.
+    std::array<TLabel*, kResultRows.size()> ResultLabels() const {
+        return {Label9, Label10, Label11, Label12, Label13, Label14, Label15};
+    }
 };
 
 // The main window, created at start-up by the application that owns it.

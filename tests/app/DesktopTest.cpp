@@ -29,7 +29,7 @@ bool StillRunningAfter(Child& program, milliseconds span) { return !program.Wait
 TEST_F(DesktopTest, MinimisedTheProgramGoesOnAndRestoredItShowsItsResultsAgain) {
     Type("47");
     Calculate();
-    ASSERT_TRUE(WaitUntil([this] { return AllResultsWiderThan(kEmptyResultWidth); })) << "47 should fill the results";
+    ASSERT_TRUE(WaitUntil([this] { return AllResultsWiderThan(EmptyResultWidth()); })) << "47 should fill the results";
     const Pixels before = Results();
 
     ASSERT_TRUE(Xdotool({"windowminimize", "--sync", std::to_string(window_)})) << "xdotool could not minimise";
@@ -51,7 +51,7 @@ TEST_F(DesktopTest, MinimisedTheProgramGoesOnAndRestoredItShowsItsResultsAgain) 
 TEST_F(DesktopTest, OnAnotherDesktopTheProgramGoesOnAndBackItShowsItsResultsAgain) {
     Type("100");
     Calculate();
-    ASSERT_TRUE(WaitUntil([this] { return AllResultsWiderThan(kEmptyResultWidth); })) << "100 should fill the results";
+    ASSERT_TRUE(WaitUntil([this] { return AllResultsWiderThan(EmptyResultWidth()); })) << "100 should fill the results";
     const Pixels before = Results();
 
     ASSERT_TRUE(Xdotool({"set_desktop", "1"}));
@@ -63,13 +63,13 @@ TEST_F(DesktopTest, OnAnotherDesktopTheProgramGoesOnAndBackItShowsItsResultsAgai
     EXPECT_TRUE(WaitUntil([&] { return Results() == before; })) << "back, the window shows its results again";
 }
 
-// The designed Left 63, Top 122 is where the frame's outer corner stands; the window's own area
+// The designed Left and Top are where the frame's outer corner stands; the window's own area
 // lies inside the frame the window manager drew, with the size of the design.
 TEST_F(DesktopTest, TheFrameStandsWhereTheWindowWasDesigned) {
     const x_screen::Rect frame = screen_.FrameBounds(window_);
     const x_screen::Rect client = screen_.Bounds(window_);
-    EXPECT_EQ(frame.x, 63);
-    EXPECT_EQ(frame.y, 122);
+    EXPECT_EQ(frame.x, DesignedLeft());
+    EXPECT_EQ(frame.y, DesignedTop());
     EXPECT_GT(client.y, frame.y) << "the window manager should draw a title bar above the window";
     EXPECT_EQ(client.w, kClientWidth);
     EXPECT_EQ(client.h, kClientHeight);
@@ -116,7 +116,7 @@ TEST_F(DesktopTest, TheErrorBoxIsAModalDialogOfTheWindowInItsMiddle) {
     ASSERT_TRUE(WaitUntil([this] { return !ErrorBox(); })) << "Escape should close the box";
     Type("100");
     Calculate();
-    EXPECT_TRUE(WaitUntil([this] { return AllResultsWiderThan(kEmptyResultWidth); }))
+    EXPECT_TRUE(WaitUntil([this] { return AllResultsWiderThan(EmptyResultWidth()); }))
         << "after the box the entry takes keys again";
 }
 

@@ -24,7 +24,7 @@ TEST_F(ProgramEntryMenu, SelectAllThenTypingReplacesTheEntry) {
     TypeAsItStands("47");
     EXPECT_EQ(EntryText(), "47");
     Calculate();
-    EXPECT_TRUE(WaitUntil([this] { return AllResultsWiderThan(kEmptyResultWidth); })) << "47 should calculate";
+    EXPECT_TRUE(WaitUntil([this] { return AllResultsWiderThan(EmptyResultWidth()); })) << "47 should calculate";
     EXPECT_TRUE(WarningHidden());
 }
 
@@ -37,7 +37,7 @@ TEST_P(ProgramEntryMenuKey, OpensTheMenuAndChoosesWithTheKeys) {
     const auto menu = OpenMenu();
     ASSERT_TRUE(menu.has_value()) << "no menu opened";
     const x_screen::Rect at = screen_.Bounds(menu->first);
-    const auto [middleX, middleY] = InEntry(kEditWidth / 2);
+    const auto [middleX, middleY] = InEntry(EntryPlace().width / 2);
     EXPECT_EQ(at.x, middleX);
     EXPECT_EQ(at.y, middleY);
     EXPECT_EQ(menu->second.shape, "g|gggg|A");
@@ -57,7 +57,8 @@ TEST_F(ProgramEntryMenu, TextCopiedElsewherePastesIntoTheEntry) {
     Choose(PasteRow);
     ASSERT_TRUE(EntryRedrawn(before)) << "nothing was pasted";
     Calculate();
-    EXPECT_TRUE(WaitUntil([this] { return AllResultsWiderThan(kEmptyResultWidth); })) << "the pasted 47 should calculate";
+    EXPECT_TRUE(WaitUntil([this] { return AllResultsWiderThan(EmptyResultWidth()); }))
+        << "the pasted 47 should calculate";
     EXPECT_TRUE(WarningHidden()) << "the 0 was calculated: nothing was pasted";
 }
 

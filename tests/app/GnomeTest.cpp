@@ -16,8 +16,6 @@ namespace {
 using namespace running_program;
 using GnomeTest = RunningProgram;
 
-constexpr int kDesignedLeft = 63, kDesignedTop = 122;
-
 // Processes that keep the processor busy while they live, as other programs on a loaded machine do:
 // the window manager then answers late, and a window that asks for its place too late gets another.
 class BusyLoops {
@@ -41,19 +39,17 @@ TEST(GnomePlacement, EveryStartPutsTheFrameWhereTheWindowWasDesigned) {
     constexpr int kStarts = 20;
     std::vector<std::string> misplaced;
     for (int start = 1; start <= kStarts; ++start) {
-        Child program(ProgramCommand(), child_process::Environment());
+        QuarvelProcess program(screen, ProgramCommand(), child_process::Environment());
         ASSERT_TRUE(program.Started());
-        Window window = 0;
-        ASSERT_TRUE(WaitUntil([&] {
-            const auto windows = screen.WindowsTitled(kTitle);
-            if (windows.size() == 1) window = windows.front();
-            return window != 0 && screen.Viewable(window) && !screen.Cardinals(window, "_NET_FRAME_EXTENTS").empty();
+        const Window window = program.WaitForMainWindow();
+        ASSERT_TRUE(window != 0 && WaitUntil([&] {
+            return screen.Viewable(window) && !screen.Cardinals(window, "_NET_FRAME_EXTENTS").empty();
         })) << "start " << start << ": no framed window titled Quarvel appeared";
         // Where the frame first stands is where it stays: nothing moves a window once placed.
         x_screen::Rect frame;
         const bool placed = WaitUntil([&] {
             frame = screen.FrameBounds(window);
-            return frame.x == kDesignedLeft && frame.y == kDesignedTop;
+            return frame.x == DesignedLeft() && frame.y == DesignedTop();
         }, milliseconds(3000));
         if (!placed)
             misplaced.push_back("start " + std::to_string(start) + ": frame at " + std::to_string(frame.x) + "," +
@@ -68,7 +64,7 @@ TEST(GnomePlacement, EveryStartPutsTheFrameWhereTheWindowWasDesigned) {
 TEST_F(GnomeTest, CalculatesReportsAnErrorAndExits) {
     Type("47");
     Calculate();
-    ASSERT_TRUE(WaitUntil([this] { return AllResultsWiderThan(kEmptyResultWidth); })) << "47 should fill the results";
+    ASSERT_TRUE(WaitUntil([this] { return AllResultsWiderThan(EmptyResultWidth()); })) << "47 should fill the results";
     const Pixels before = Results();
 
     Type("abc");

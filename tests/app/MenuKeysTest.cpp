@@ -130,7 +130,7 @@ TEST_P(MenuKeyPath, EndsAsTheKeysSay) {
     for (const std::string& step : GetParam().steps) ASSERT_NO_FATAL_FAILURE(Do(step));
     switch (GetParam().outcome) {
     case Outcome::Results:
-        EXPECT_TRUE(WaitUntil([this] { return AllResultsWiderThan(kEmptyResultWidth) && WarningHidden(); }))
+        EXPECT_TRUE(WaitUntil([this] { return AllResultsWiderThan(EmptyResultWidth()) && WarningHidden(); }))
             << "the results should be filled";
         EXPECT_FALSE(ErrorBox().has_value()) << "no error should be reported";
         break;
@@ -213,13 +213,14 @@ TEST_F(MenuKeysTest, TheListDropsWhereAClickDropsItAndTheArrowsMoveInIt) {
 TEST_F(MenuKeysTest, AClickElsewhereLeavesTheBar) {
     Do("key:F10");
     ASSERT_TRUE(BarShows("100"));
-    ASSERT_TRUE(Xdotool({"mousemove", "--window", std::to_string(window_), std::to_string(kResultLeft + 60),
-                         std::to_string(kMenuBarHeight + kResultTops.back() + 40), "click", "1"}));
+    const designed_layout::Bounds lastResult = ResultPlace(kResultLabels.size() - 1);
+    ASSERT_TRUE(Xdotool({"mousemove", "--window", std::to_string(window_), std::to_string(lastResult.left + 60),
+                         std::to_string(kMenuBarHeight + lastResult.top + 40), "click", "1"}));
     EXPECT_TRUE(BarShows("000"));
     Do("key:End BackSpace");
     Do("type:47");
     Do("key:F10 Return");
-    EXPECT_TRUE(WaitUntil([this] { return AllResultsWiderThan(kEmptyResultWidth) && WarningHidden(); }))
+    EXPECT_TRUE(WaitUntil([this] { return AllResultsWiderThan(EmptyResultWidth()) && WarningHidden(); }))
         << "47 typed after the click should calculate";
 }
 

@@ -124,7 +124,7 @@ protected:
 
 TEST_F(WholeSession, WritesCreatesRenamesAndRemovesNoFile) {
     // A click in the entry box, typing, and the arrow keys at its ends.
-    const auto [x, y] = InEntry(kEditWidth / 2);
+    const auto [x, y] = InEntry(EntryPlace().width / 2);
     ASSERT_TRUE(Xdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "1"}));
     Type("47");
     ASSERT_TRUE(Keys({"Home", "Left", "End", "Right"}));
@@ -140,7 +140,7 @@ TEST_F(WholeSession, WritesCreatesRenamesAndRemovesNoFile) {
     EXPECT_EQ(EntryText(), "100");
 
     Calculate();
-    EXPECT_TRUE(WaitUntil([this] { return AllResultsWiderThan(kEmptyResultWidth); })) << "100 should calculate";
+    EXPECT_TRUE(WaitUntil([this] { return AllResultsWiderThan(EmptyResultWidth()); })) << "100 should calculate";
 
     // A hint: the pointer rests on Label1's caption.
     MovePointer(OnScreen(kClientWidth - 10, kClientHeight - 10));

@@ -14,8 +14,8 @@
 
 namespace running_program {
 
-// Edit1, in client coordinates.
-constexpr int kEditLeft = 359, kEditTop = 10, kEditWidth = 113, kEditHeight = 21;
+// The entry box, in client coordinates.
+inline designed_layout::Bounds EntryPlace() { return BoundsOf("Edit1"); }
 enum Row : std::size_t { UndoRow, CutRow, CopyRow, PasteRow, DeleteRow, SelectAllRow };
 
 class ProgramEntryMenu : public RunningProgram {
@@ -33,7 +33,8 @@ protected:
     // A point of the entry box on the screen, `dx` from its left edge, on its middle line.
     std::pair<int, int> InEntry(int dx) {
         const x_screen::Rect w = screen_.Bounds(window_);
-        return {w.x + kEditLeft + dx, w.y + kMenuBarHeight + kEditTop + kEditHeight / 2};
+        const designed_layout::Bounds entry = EntryPlace();
+        return {w.x + entry.left + dx, w.y + kMenuBarHeight + entry.top + entry.height / 2};
     }
 
     bool Keys(const std::vector<std::string>& keys) {
@@ -62,7 +63,7 @@ protected:
 
     // Right-clicks the entry box and chooses a row of its menu with the left button.
     void Choose(Row row) {
-        const auto [x, y] = InEntry(kEditWidth - 4);
+        const auto [x, y] = InEntry(EntryPlace().width - 4);
         ASSERT_TRUE(Xdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "3"}));
         const auto menu = OpenMenu();
         ASSERT_TRUE(menu.has_value()) << "no menu opened";
@@ -74,7 +75,8 @@ protected:
 
     // The entry box as drawn: a paste shows there once the clipboard's owner has sent the text.
     Pixels EntryPixels() {
-        return screen_.Read(window_, kEditLeft, kMenuBarHeight + kEditTop, kEditWidth, kEditHeight);
+        const designed_layout::Bounds entry = EntryPlace();
+        return screen_.Read(window_, entry.left, kMenuBarHeight + entry.top, entry.width, entry.height);
     }
     bool EntryRedrawn(const Pixels& before) {
         return WaitUntil([&] { return EntryPixels() != before; });

@@ -25,15 +25,15 @@ TEST_F(ProgramTest, OpensWithEmptyResultsAndNoWarning) {
     const auto [width, height] = screen_.Size(window_);
     EXPECT_EQ(width, kClientWidth);
     EXPECT_EQ(height, kClientHeight);
-    for (std::size_t row = 0; row < kResultTops.size(); ++row)
-        EXPECT_EQ(ResultWidth(row), kEmptyResultWidth) << "result label " << row << " should be an empty aqua block";
+    for (std::size_t row = 0; row < kResultLabels.size(); ++row)
+        EXPECT_EQ(ResultWidth(row), EmptyResultWidth()) << "result label " << row << " should be an empty aqua block";
     EXPECT_TRUE(WarningHidden()) << "no warning should show at start-up";
 }
 
 TEST_F(ProgramTest, CalculateFillsEveryResultLabel) {
     Type("47");
     Calculate();
-    ASSERT_TRUE(WaitUntil([this] { return AllResultsWiderThan(kEmptyResultWidth); }))
+    ASSERT_TRUE(WaitUntil([this] { return AllResultsWiderThan(EmptyResultWidth()); }))
         << "after 47 and Рассчитать! every result label should have grown";
     // 4.70 has four characters, 0.0319 (C2) six: the labels grow with their own texts.
     EXPECT_GT(ResultWidth(4), ResultWidth(0));
@@ -46,7 +46,7 @@ TEST_F(ProgramTest, WarningFollowsTheRangeTest) {
     ASSERT_TRUE(WaitUntil([this] { return WarningShown(); })) << "0 should show the red warning";
     Type("100");
     Calculate();
-    ASSERT_TRUE(WaitUntil([this] { return WarningHidden() && AllResultsWiderThan(kEmptyResultWidth); }))
+    ASSERT_TRUE(WaitUntil([this] { return WarningHidden() && AllResultsWiderThan(EmptyResultWidth()); }))
         << "100 should hide the warning and fill the results";
     Type("15000");
     Calculate();
@@ -60,7 +60,7 @@ class ProgramErrorTest : public ProgramTest, public testing::WithParamInterface<
 TEST_P(ProgramErrorTest, ShowsTheErrorBoxAndGoesOn) {
     Type("47");
     Calculate();
-    ASSERT_TRUE(WaitUntil([this] { return AllResultsWiderThan(kEmptyResultWidth); })) << "47 should fill the results";
+    ASSERT_TRUE(WaitUntil([this] { return AllResultsWiderThan(EmptyResultWidth()); })) << "47 should fill the results";
     const Pixels before = Results();
 
     Type(GetParam());

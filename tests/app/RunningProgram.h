@@ -12,43 +12,39 @@
 #include <vector>
 
 #include "ChildProcess.h"
+#include "DesignedLayout.h"
 #include "MenuGeometry.h"
+#include "QuarvelProcess.h"
 #include "XScreen.h"
 
 namespace running_program {
 
-using child_process::Child;
-using child_process::WaitUntil;
 using child_process::Xdotool;
-using std::chrono::milliseconds;
 using x_screen::Pixels;
 
-const std::string kTitle = "Quarvel";
-
-// Positions in the window, from the main window's layout: controls sit in client coordinates
-// below the 20-pixel menu bar.
+// The window's client area, menu bar included, as designed; the controls sit in client
+// coordinates below the menu bar.
 constexpr int kMenuBarHeight = 20;
 constexpr int kClientWidth = 668;
 constexpr int kClientHeight = 348;
-constexpr int kResultLeft = 208;
-constexpr std::array<int, 7> kResultTops = {80, 112, 144, 176, 208, 240, 272};  // Label9..Label15
-constexpr int kResultHeight = 13;
-constexpr int kEmptyResultWidth = 5;
-constexpr int kResultRightLimit = 333;  // the schematic's frame; results never reach it
-constexpr int kWarningLeft = 14, kWarningTop = 34, kWarningWidth = 508, kWarningHeight = 24;
-constexpr int kLabel1Left = 16, kLabel1Top = 16;
+// Places of the controls, from the main window's layout (read when first asked for: the embedded
+// files are there only once the program has started).
+using designed_layout::BoundsOf;
+// The labels of the result rows, top to bottom.
+constexpr std::array<const char*, 7> kResultLabels = {"Label9",  "Label10", "Label11", "Label12",
+                                                      "Label13", "Label14", "Label15"};
+inline designed_layout::Bounds ResultPlace(std::size_t row) { return BoundsOf(kResultLabels.at(row)); }
+// Where the layout places the window's frame: its outer top-left corner on the screen.
+inline int DesignedLeft() { return designed_layout::Integer(designed_layout::Window(), "Left"); }
+inline int DesignedTop() { return designed_layout::Integer(designed_layout::Window(), "Top"); }
+// An empty result keeps its designed width.
+inline int EmptyResultWidth() { return ResultPlace(0).width; }
+// The schematic's frame, to the right of the results: they never reach it.
+inline int ResultRightLimit() { return BoundsOf("Bevel1").left; }
 // The error box's OK button: 75 × 23, centred, 12 pixels above the box's bottom edge.
 constexpr int kBoxMargin = 12, kBoxButtonHeight = 23;
 
 constexpr std::uint32_t kNavy = 0x000080, kLime = 0x00ff00, kRed = 0xff0000;
-
-// The command that starts the program: the program itself, or, in a cross build, the emulator
-// that runs it.
-inline std::vector<std::string> ProgramCommand() {
-    const std::string launcher = QUARVEL_LAUNCHER;
-    if (launcher.empty()) return {QUARVEL_EXECUTABLE};
-    return {launcher, QUARVEL_EXECUTABLE};
-}
 
 // The running program, its main window and the x of each menu bar item's centre.
 class RunningProgram : public testing::Test {
@@ -56,25 +52,19 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(screen_.Open()) << "the test has no X display";
         ASSERT_TRUE(screen_.WindowsTitled(kTitle).empty()) << "a window titled Quarvel is left from before";
-        program_.emplace(Command(), ProgramEnvironment());
+        program_.emplace(screen_, Command(), ProgramEnvironment());
         ASSERT_TRUE(program_->Started()) << "quarvel did not start";
-        ASSERT_TRUE(WaitUntil([this] {
-            const auto windows = screen_.WindowsTitled(kTitle);
-            if (windows.size() == 1) window_ = windows.front();
-            return windows.size() == 1;
-        })) << "no window titled Quarvel appeared";
+        window_ = program_->WaitForMainWindow();
+        ASSERT_NE(window_, 0u) << "no window titled Quarvel appeared";
         // Label1's lime ground shows once the window has drawn itself.
-        ASSERT_TRUE(WaitUntil([this] { return ClientPixel(kLabel1Left, kLabel1Top) == kLime; }))
+        ASSERT_TRUE(WaitUntil([this] { return ClientPixel(BoundsOf("Label1").left, BoundsOf("Label1").top) == kLime; }))
             << "the window did not draw Label1's lime ground";
         FindMenuItems();
         ASSERT_EQ(menuItemCentres_.size(), 3u) << "the menu bar should show three items";
     }
 
     void TearDown() override {
-        if (!screen_.Open()) return;
-        program_.reset();
-        EXPECT_TRUE(WaitUntil([this] { return screen_.WindowsTitled(kTitle).empty(); }))
-            << "the program's windows outlived it";
+        program_.reset();  // which fails the test on a report it did not take
     }
 
     // How the program is started, and with what environment: as it is, with this process's.
@@ -134,30 +124,34 @@ protected:
 
     // Width of result label `row`: the columns from its left edge up to the first all-navy one.
     int ResultWidth(std::size_t row) {
-        const int width = kResultRightLimit - kResultLeft;
-        const Pixels p = screen_.Read(window_, kResultLeft, kMenuBarHeight + kResultTops.at(row), width, kResultHeight);
+        const designed_layout::Bounds result = ResultPlace(row);
+        const int width = ResultRightLimit() - result.left;
+        const Pixels p = screen_.Read(window_, result.left, kMenuBarHeight + result.top, width, result.height);
         if (p.rgb.empty()) return -1;
         for (int x = 0; x < width; ++x) {
             bool navy = true;
-            for (int y = 0; y < kResultHeight; ++y) navy = navy && p.At(x, y) == kNavy;
+            for (int y = 0; y < result.height; ++y) navy = navy && p.At(x, y) == kNavy;
             if (navy) return x;
         }
         return width;
     }
     bool AllResultsWiderThan(int width) {
-        for (std::size_t row = 0; row < kResultTops.size(); ++row)
+        for (std::size_t row = 0; row < kResultLabels.size(); ++row)
             if (ResultWidth(row) <= width) return false;
         return true;
     }
     // The band of the seven result labels, to compare before and after.
     Pixels Results() {
-        return screen_.Read(window_, kResultLeft, kMenuBarHeight + kResultTops.front(), kResultRightLimit - kResultLeft,
-                            kResultTops.back() - kResultTops.front() + kResultHeight);
+        const designed_layout::Bounds first = ResultPlace(0), last = ResultPlace(kResultLabels.size() - 1);
+        return screen_.Read(window_, first.left, kMenuBarHeight + first.top, ResultRightLimit() - first.left,
+                            last.Bottom() - first.top);
     }
 
     // Share of the warning's area that is red: most of it when shown, none when hidden.
     double WarningRedShare() {
-        const Pixels p = screen_.Read(window_, kWarningLeft, kMenuBarHeight + kWarningTop, kWarningWidth, kWarningHeight);
+        const designed_layout::Bounds warning = BoundsOf("Label16");
+        const Pixels p =
+            screen_.Read(window_, warning.left, kMenuBarHeight + warning.top, warning.width, warning.height);
         if (p.rgb.empty()) return -1;
         std::size_t red = 0;
         for (std::uint32_t c : p.rgb) red += c == kRed;
@@ -177,12 +171,7 @@ protected:
     // The hints on the screen.
     std::vector<Window> Tooltips() { return screen_.UnmanagedWindowsOfType("_NET_WM_WINDOW_TYPE_TOOLTIP"); }
 
-    // The error box: the second window titled Quarvel.
-    std::optional<Window> ErrorBox() {
-        for (Window w : screen_.WindowsTitled(kTitle))
-            if (w != window_) return w;
-        return std::nullopt;
-    }
+    std::optional<Window> ErrorBox() { return program_->ErrorBox(); }
 
     // Clicks the error box's OK button.
     void ClickOk(Window box) {
@@ -193,7 +182,7 @@ protected:
     }
 
     x_screen::Screen screen_;
-    std::optional<Child> program_;
+    std::optional<QuarvelProcess> program_;
     Window window_ = 0;
     std::vector<int> menuItemCentres_;
 };

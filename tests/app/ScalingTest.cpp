@@ -4,9 +4,7 @@
 // The X server's screen is large enough for the window at three times its designed size.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
-#include <fstream>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -30,7 +28,7 @@ struct Settings {
     std::optional<std::string> scale;   // QUARVEL_SCALE
 };
 
-// The program started under `settings`, its window drawn, and what it wrote on standard error.
+// The program started under `settings`, and its window once drawn.
 class ScaledProgram {
 public:
     ScaledProgram(x_screen::Screen& screen, const Settings& settings) : screen_(screen) {
@@ -41,18 +39,11 @@ public:
         for (const std::string& e : child_process::Environment())
             if (e.rfind("QUARVEL_SCALE=", 0) != 0) env.push_back(e);
         if (settings.scale) env.push_back("QUARVEL_SCALE=" + *settings.scale);
-        program_.emplace(ProgramCommand(), env, errors_);
-        if (!program_->Started()) return;
-        WaitUntil([this] {
-            const auto windows = screen_.WindowsTitled(kTitle);
-            if (windows.size() == 1) window_ = windows.front();
-            return windows.size() == 1;
-        });
+        program_.emplace(screen_, ProgramCommand(), env);
+        if (program_->Started()) window_ = program_->WaitForMainWindow();
     }
     ~ScaledProgram() {
         program_.reset();
-        WaitUntil([this] { return screen_.WindowsTitled(kTitle).empty(); });
-        unlink(errors_.c_str());
         WriteResources(std::nullopt);
     }
     ScaledProgram(const ScaledProgram&) = delete;
@@ -63,7 +54,9 @@ public:
     // The whole window once it has drawn itself: Label1's lime ground at its place at that density.
     std::optional<Pixels> Drawn(int pixelsPerInch) {
         if (!window_) return std::nullopt;
-        const int x = At(16, pixelsPerInch) + 1, y = At(20, pixelsPerInch) + At(16, pixelsPerInch) + 1;
+        const designed_layout::Bounds label1 = BoundsOf("Label1");
+        const int x = At(label1.left, pixelsPerInch) + 1,
+                  y = At(kMenuBarHeight, pixelsPerInch) + At(label1.top, pixelsPerInch) + 1;
         if (!WaitUntil([&] { return Pixel(x, y) == kLime; })) return std::nullopt;
         const auto [width, height] = screen_.Size(window_);
         return screen_.Read(window_, 0, 0, width, height);
@@ -74,14 +67,7 @@ public:
         return p.rgb.empty() ? 0x1000000 : p.rgb.front();
     }
 
-    // The program's own lines on standard error (a sanitizer's would not start so).
-    std::vector<std::string> ErrorLines() const {
-        std::ifstream in(errors_);
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(in, line);)
-            if (line.rfind("quarvel: ", 0) == 0) lines.push_back(line);
-        return lines;
-    }
+    QuarvelProcess& Process() { return *program_; }
 
 private:
     // Xft.dpi as a desktop sets it: the resource database's text on the root window, which each
@@ -98,16 +84,8 @@ private:
         XSync(x, False);
     }
 
-    static std::string ErrorsPath() {
-        char path[] = "/tmp/quarvel-scaling-XXXXXX";
-        const int fd = mkstemp(path);
-        if (fd >= 0) close(fd);
-        return path;
-    }
-
     x_screen::Screen& screen_;
-    std::string errors_ = ErrorsPath();
-    std::optional<Child> program_;
+    std::optional<QuarvelProcess> program_;
     Window window_ = 0;
 };
 
@@ -132,17 +110,20 @@ void ExpectDrawnAt(const Pixels& w, int ppi) {
     EXPECT_EQ(w.width, At(668, ppi));
     EXPECT_EQ(w.height, At(348, ppi));
     if (w.width != At(668, ppi) || w.height != At(348, ppi)) return;
-    const int top = At(20, ppi);  // the menu bar's height
+    const int top = At(kMenuBarHeight, ppi);
 
-    const int resultTop = top + At(80, ppi);
-    EXPECT_EQ(RunDown(w, At(208, ppi), resultTop, kAqua), At(93, ppi) - At(80, ppi)) << "Label9's height";
-    EXPECT_EQ(w.At(At(208, ppi), resultTop - 1), kNavy);
-    EXPECT_EQ(w.At(At(213, ppi) - 1, resultTop), kAqua) << "Label9's width";
-    EXPECT_EQ(w.At(At(213, ppi), resultTop), kNavy) << "Label9's width";
+    const designed_layout::Bounds result = ResultPlace(0);
+    const int resultTop = top + At(result.top, ppi);
+    EXPECT_EQ(RunDown(w, At(result.left, ppi), resultTop, kAqua), At(result.Bottom(), ppi) - At(result.top, ppi))
+        << "Label9's height";
+    EXPECT_EQ(w.At(At(result.left, ppi), resultTop - 1), kNavy);
+    EXPECT_EQ(w.At(At(result.Right(), ppi) - 1, resultTop), kAqua) << "Label9's width";
+    EXPECT_EQ(w.At(At(result.Right(), ppi), resultTop), kNavy) << "Label9's width";
 
     // The schematic's edges are white: its last row and column stand at its scaled size, the
     // window's navy right after them, then the frame's shadow.
-    const int left = At(336, ppi), right = left + At(315, ppi), pictureTop = top + At(64, ppi),
+    const designed_layout::Bounds picture = BoundsOf("Image1"), frame = BoundsOf("Bevel1");
+    const int left = At(picture.left, ppi), right = left + At(315, ppi), pictureTop = top + At(picture.top, ppi),
               bottom = pictureTop + At(242, ppi);
     int white = 0;
     for (int x = left; x < right; ++x) white += w.At(x, bottom - 1) == kWhite;
@@ -152,12 +133,12 @@ void ExpectDrawnAt(const Pixels& w, int ppi) {
     EXPECT_EQ(w.At(left - 1, pictureTop), kNavy);
     EXPECT_EQ(w.At(right, bottom - 1), kNavy);
     EXPECT_EQ(w.At(right - 1, bottom), kNavy);
-    const int frameRight = At(333 + 321, ppi), frameBottom = top + At(61 + 249, ppi);
+    const int frameRight = At(frame.Right(), ppi), frameBottom = top + At(frame.Bottom(), ppi);
     const int line = At(1, ppi);
     for (int k = 1; k <= line; ++k) EXPECT_EQ(w.At(frameRight - k, bottom - 2), kShadow) << "frame line " << k;
     EXPECT_EQ(w.At(frameRight - line - 1, bottom - 2), kNavy) << "the frame's line is " << line << " wide";
     EXPECT_EQ(w.At(frameRight - 1, frameBottom - 1), kShadow);
-    EXPECT_EQ(w.At(At(333, ppi), top + At(61, ppi)), kHighlight);
+    EXPECT_EQ(w.At(At(frame.left, ppi), top + At(frame.top, ppi)), kHighlight);
 }
 
 struct ScaleCase {
@@ -183,7 +164,7 @@ TEST_P(ScalingCases, TheWindowOpensAtTheDensityTheSettingsGive) {
     ASSERT_GE(icon.size(), 2u) << "the window has no icon";
     EXPECT_EQ(icon[0], At(32, c.pixelsPerInch));
     EXPECT_EQ(icon[1], At(32, c.pixelsPerInch));
-    const std::vector<std::string> lines = program.ErrorLines();
+    const std::vector<std::string> lines = program.Process().TakeOwnLines();
     ASSERT_EQ(lines.size(), c.named.size());
     for (std::size_t i = 0; i < lines.size(); ++i)
         EXPECT_NE(lines[i].find("«" + c.named[i] + "»"), std::string::npos) << lines[i];
@@ -261,13 +242,13 @@ TEST_P(ScaledCalculation, FillsResultLabelsOfTheScaledHeight) {
     // "Рассчитать!" is the bar's first item: its glyph and text start at the left.
     ASSERT_TRUE(child_process::Xdotool({"mousemove", "--window", window, std::to_string(At(40, ppi)),
                                         std::to_string(At(10, ppi)), "click", "1", "mousemove", "2550", "1590"}));
-    const int x = At(208, ppi), y = At(20, ppi) + At(80, ppi);
+    const int x = At(ResultPlace(0).left, ppi), y = At(kMenuBarHeight, ppi) + At(ResultPlace(0).top, ppi);
     ASSERT_TRUE(WaitUntil([&] { return program.Pixel(x + At(15, ppi), y + At(6, ppi)) != kNavy; }))
         << "Label9 did not grow with its result";
     const Pixels label = screen_.Read(program.window(), x, y - 2, 1, At(30, ppi));
     int height = 0;
     for (int row = 2; row < label.height && label.At(0, row) != kNavy; ++row) ++height;
-    EXPECT_NEAR(height, At(13, ppi), 1) << "a line of the bold font, 13 px at 96 dpi";
+    EXPECT_NEAR(height, At(ResultPlace(0).height, ppi), 1) << "a line of the bold font, as designed at 96 dpi";
     EXPECT_EQ(label.At(0, 1), kNavy) << "the label starts at its scaled top";
 }
 
@@ -298,10 +279,13 @@ TEST_F(Scaling, TheHintAndTheErrorBoxGrowWithTheWindow) {
         child_process::Xdotool({"windowfocus", "--sync", window, "type", "abc"});
         child_process::Xdotool({"mousemove", "--window", window, std::to_string(At(40, ppi)), std::to_string(At(10, ppi)),
                                 "click", "1", "mousemove", "2550", "1590"});
-        std::vector<Window> windows;
-        if (WaitUntil([&] { return (windows = screen_.WindowsTitled(kTitle)).size() == 2; }))
-            for (Window w : windows)
-                if (w != program.window()) s.box = screen_.Size(w);
+        std::optional<Window> box;
+        if (WaitUntil([&] { return (box = program.Process().ErrorBox()).has_value(); })) {
+            s.box = screen_.Size(*box);
+            // Enter chooses OK: the box goes before the program does.
+            child_process::Xdotool({"windowfocus", "--sync", std::to_string(*box), "key", "Return"});
+            EXPECT_TRUE(WaitUntil([&] { return !program.Process().ErrorBox(); })) << "Enter did not close the error box";
+        }
         return s;
     };
     const Sizes design = measure(96), twice = measure(192);

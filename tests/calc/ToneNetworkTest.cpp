@@ -8,6 +8,7 @@
 
 #include "NarrowToFloat.h"
 #include "StrToFloat.h"
+#include "WorkedExamples.h"
 
 namespace {
 
@@ -16,31 +17,20 @@ const TFormatSettings kPoint{".", ""};
 // The resistance as the window gets it from an entry: converted, then narrowed to a float.
 float Entered(const std::string& text) { return NarrowToFloat(StrToFloat(text, kPoint)); }
 
-struct RangeCase {
-    std::string entry;
-    bool accepted;
-};
+using worked_examples::RangeEnd;
 
-void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.entry; }
+class SupportedRange : public testing::TestWithParam<RangeEnd> {};
 
-class SupportedRange : public testing::TestWithParam<RangeCase> {};
-
-// The bounds are tested on the narrowed value: 0.1 narrows to a float just above the double 0.1,
-// and entries within half a float step of 15000 narrow to 15000 itself.
+// The bounds are tested on the narrowed value (the table's range ends say why each falls where it
+// does).
 TEST_P(SupportedRange, IsDecidedOnTheNarrowedEntry) {
-    const RangeCase& c = GetParam();
+    const RangeEnd& c = GetParam();
     const float resistance = Entered(c.entry);
-    EXPECT_EQ(InSupportedRange(resistance), c.accepted) << c.entry;
-    EXPECT_EQ(CalculateNetwork(resistance).has_value(), c.accepted) << c.entry;
+    EXPECT_EQ(InSupportedRange(resistance), c.calculated) << c.entry;
+    EXPECT_EQ(CalculateNetwork(resistance).has_value(), c.calculated) << c.entry;
 }
 
-INSTANTIATE_TEST_SUITE_P(Bounds, SupportedRange,
-                         testing::Values(RangeCase{"0.1", true}, RangeCase{"0.099999999", true},
-                                         RangeCase{"0.09999999", false}, RangeCase{"14999.999", true},
-                                         RangeCase{"14999.9996", false}, RangeCase{"15000", false},
-                                         RangeCase{"0", false}, RangeCase{"-0", false},
-                                         RangeCase{"-47", false}, RangeCase{"1e-60", false},
-                                         RangeCase{"1e30", false}));
+INSTANTIATE_TEST_SUITE_P(Bounds, SupportedRange, testing::ValuesIn(worked_examples::RangeEnds()));
 
 std::uint32_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
 

@@ -23,9 +23,9 @@
 namespace {
 
 const std::vector<std::string> kFixedEntries = {
-    // worked examples and the ends of the range
-    "100", "47", "1", "0.1", "3.3", "14999.999", "0.099999999", "0.09999999", "15000", "14999.9996",
-    "0", "-0", "-47", "1e-45", "0.1000000015", "0.10000000149011612",
+    // the worked examples and the ends of the range (each entry of tests/support/worked-examples.txt)
+    "100", "47", "1", "0.1", "3.3", "14999.999", "1.25", "0.099999999", "0.09999999", "15000", "14999.9996",
+    "0", "-0", "-47", "1e-60", "1e30", "1e-45", "0.1000000015", "0.10000000149011612",
     // texts that are no number, and numbers beyond a float or beyond any number
     "", "abc", "1e39", "-1e39", "3.4028235e38", "3.40282357e38", "1.18973149535723176502e4932",
     "1.18973149535723176506e4932", "1e-4940", "2e-4951", "1.8e-4951",

@@ -88,17 +88,22 @@ public:
     Child(std::vector<std::string> argv, std::vector<std::string> env, const std::string& stderrPath = "",
           std::chrono::seconds lifetime = std::chrono::seconds(120))
         : pid_(Spawn(UnderTimeout(std::move(argv), lifetime), std::move(env), stderrPath)) {}
-    ~Child() {
+    ~Child() { End(); }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    // Ends the process if it still runs: asked to, then forced after five seconds.
+    void End() {
         if (Running()) {
             kill(pid_, SIGTERM);
             if (!WaitForExit(milliseconds(5000))) {
                 kill(pid_, SIGKILL);
-                waitpid(pid_, nullptr, 0);
+                int status = 0;
+                waitpid(pid_, &status, 0);
+                status_ = status;
             }
         }
     }
-    Child(const Child&) = delete;
-    Child& operator=(const Child&) = delete;
 
     bool Started() const { return pid_ > 0; }
     // Still running: neither ended nor reaped. Looks without waiting.

@@ -1,36 +1,34 @@
 #include <gtest/gtest.h>
 
-#include "CalculateCommand.h"
-#include "FormatSettings.h"
+#include "MainWindow.h"
+#include "Separator.h"
+#include "WorkedExamples.h"
 
 namespace {
 
-// The results as the user's locale writes them: the tables below use a point.
-std::array<std::string, 7> Localised(std::array<std::string, 7> texts) {
-    for (std::string& t : texts) {
-        const auto point = t.find('.');
-        if (point != std::string::npos) t.replace(point, 1, FormatSettings().DecimalSeparator);
-    }
-    return texts;
+// A worked example's results as the user's locale writes them.
+WindowState ResultsFor(const std::string& entry) {
+    WindowState state;
+    const worked_examples::Example& example = worked_examples::For(entry);
+    for (std::size_t i = 0; i < state.results.size(); ++i) state.results[i] = InUsersLocale(example.texts[i]);
+    return state;
 }
 
 const WindowState kAtStart{{}, false};
-const WindowState kFor100{Localised({"10.00", "1.000", "6.00", "1.00", "0.0150", "0.0220", "0.2200"}), false};
-const WindowState kFor47{Localised({"4.70", "0.470", "2.82", "2.13", "0.0319", "0.0468", "0.4681"}), false};
+const WindowState kFor100 = ResultsFor("100");
+const WindowState kFor47 = ResultsFor("47");
 const WindowState kWarning{{}, true};
-
-std::string Entry(const char* pointText) { return Localised({pointText})[0]; }
 
 class CalculateCommand : public testing::Test {
 protected:
-    CalculatingWindow window;
+    MainWindow window;
 };
 
 TEST_F(CalculateCommand, FillsTheResultsAndKeepsTheWarningHidden) {
     EXPECT_EQ(window.State(), kAtStart);
     EXPECT_FALSE(window.Calculate("100"));
     EXPECT_EQ(window.State(), kFor100);
-    EXPECT_FALSE(window.Calculate(Entry("47")));
+    EXPECT_FALSE(window.Calculate(InUsersLocale("47")));
     EXPECT_EQ(window.State(), kFor47);
 }
 

@@ -9,7 +9,7 @@
 #include <random>
 #include <string>
 
-#include "CalculateCommand.h"
+#include "MainWindow.h"
 #include "FormatSettings.h"
 #include "ResultRows.h"
 
@@ -150,7 +150,7 @@ double Parsed(std::string text) {
 }
 
 TEST(CalculateProperty, EveryEntryEndsInAnOutcomeOfTheCommand) {
-    CalculatingWindow window;
+    MainWindow window;
     const std::uint32_t seed = 20261211;
     EntryGenerator generator(seed);
     std::size_t counts[4] = {};
@@ -187,7 +187,7 @@ TEST(CalculateProperty, EveryEntryEndsInAnOutcomeOfTheCommand) {
                 const double expected = RowValue(row, entry.resistance);
                 const double shown = Parsed(after.results[row]);
                 const double tolerance = 0.5 * std::pow(10.0, -kResultRows[row].decimals) + 1e-6 * expected;
-                ASSERT_NEAR(shown, expected, tolerance) << context() << ", " << kResultRows[row].resultLabel;
+                ASSERT_NEAR(shown, expected, tolerance) << context() << ", row " << row;
             }
         }
         ++counts[static_cast<int>(outcome)];

@@ -15,9 +15,7 @@
 #include <vector>
 
 #include "EntryInput.h"
-#include "FormDisplay.h"
-#include "QuarvelUnit1.h"
-#include "TApplication.h"
+#include "MainWindow.h"
 // Last: Xlib's macros (None, Bool) would break the headers above.
 #include "MenuRows.h"
 #include "RealInput.h"
@@ -100,18 +98,13 @@ protected:
         // focus an xdotool gave an earlier test's window went to the root with that window.
         XSetInputFocus(screen_.X(), PointerRoot, RevertToPointerRoot, CurrentTime);
         XSync(screen_.X(), False);
-        Application->Initialize();
-        Application->OnException = [this](const Exception& e) { errors_.push_back(e.Message()); };
-        form = std::make_unique<TQuarvel>(nullptr);
-        form_display::ShowAndSettle(*form);
+        window_.emplace(MainWindow::Where::OnScreen);
+        form = &window_->Form();
         ClearClipboard();
     }
     void TearDown() override {
         clipboardOwner_.reset();
-        if (form) form->Close();
-        form_display::Settle();
-        Application->OnException = nullptr;
-        EXPECT_TRUE(errors_.empty());
+        window_.reset();
     }
 
     EntryInput& Entry() const { return *static_cast<EntryInput*>(form->Edit1->Widget()); }
@@ -189,8 +182,9 @@ protected:
     std::string ClipboardText() { return xclip::Pasted(real_input::AnswerEvents); }
 
     x_screen::Screen screen_;
-    std::unique_ptr<TQuarvel> form;
-    std::vector<std::string> errors_;
+    // Made once the keyboard's focus is set as above.
+    std::optional<MainWindow> window_;
+    TQuarvel* form = nullptr;
     std::optional<xclip::Holder> clipboardOwner_;
 };
 

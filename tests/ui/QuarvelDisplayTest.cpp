@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "FormDisplay.h"
-#include "FormatSettings.h"
 #include "MenuGeometry.h"
-#include "QuarvelUnit1.h"
-#include "TApplication.h"
+#include "MainWindow.h"
+#include "Separator.h"
+#include "WorkedExamples.h"
 // Last: Xlib's macros (None, Bool) would break the headers above.
 #include "RealInput.h"
 #include <X11/cursorfont.h>
@@ -31,13 +31,6 @@ const std::string kResultHint = "Результат расчёта";
 const std::string kSchematicHint = "Электрическая схема темброблока";
 const std::string kWarning = "Пожалуйста, проверьте вводимое сопротивление!";
 
-// A number as the user's locale writes it ("0.1" becomes "0,1" where the comma separates).
-std::string Local(std::string number) {
-    if (const auto dot = number.find('.'); dot != std::string::npos)
-        number.replace(dot, 1, FormatSettings().DecimalSeparator);
-    return number;
-}
-
 struct Bounds {
     int left, top, width, height;
     friend bool operator==(const Bounds&, const Bounds&) = default;
@@ -47,31 +40,17 @@ Bounds BoundsOf(const TControl& c) { return {c.Left(), c.Top(), c.Width(), c.Hei
 class QuarvelOnScreen : public ::testing::Test {
 protected:
     void SetUp() override {
-        Application->Initialize();  // opens the display, and lets the hints see the pointer's events
-        Application->OnException = [this](const Exception& e) { errors.push_back(e.Message()); };
-        form = std::make_unique<TQuarvel>(nullptr);
-        form_display::ShowAndSettle(*form);
         // QUARVEL_SCREENSHOT=/tmp/quarvel.ppm keeps a picture of the window as first shown.
         if (const char* path = std::getenv("QUARVEL_SCREENSHOT")) form_display::Capture(*form).SavePPM(path);
         // QUARVEL_HOLD keeps the window up for three seconds, for a look from outside.
         if (std::getenv("QUARVEL_HOLD"))
             for (int i = 0; i < 100; ++i) Fl::wait(0.03);
     }
-    void TearDown() override {
-        if (form) form->Close();
-        form_display::Settle();
-        Application->OnException = nullptr;
-    }
 
-    // Calculate, chosen through the menu bar.
+    // Calculate, chosen through the menu bar; the test fails on an error.
     void Calculate(const std::string& entry) {
-        form->Edit1->SetText(entry);
-        form->MainMenu1->Pick(*form->N1);
-        form_display::Settle();
-    }
-
-    std::vector<TLabel*> ResultLabels() const {
-        return {form->Label9, form->Label10, form->Label11, form->Label12, form->Label13, form->Label14, form->Label15};
+        const std::exception_ptr error = mainWindow.Calculate(entry);
+        if (error) ADD_FAILURE() << entry << ": " << MessageOf(error);
     }
 
     // The centre of a top-level menu item, where a person clicks it.
@@ -82,8 +61,8 @@ protected:
         return {form->Window()->x_root() + p.x, form->Window()->y_root() + p.y};
     }
 
-    std::unique_ptr<TQuarvel> form;
-    std::vector<std::string> errors;  // what the handlers raised
+    MainWindow mainWindow{MainWindow::Where::OnScreen};
+    TQuarvel* const form = &mainWindow.Form();
 };
 }  // namespace
 
@@ -121,7 +100,7 @@ TEST_F(QuarvelOnScreen, ColoursOfBackgroundCaptionsResultsAndFrames) {
     EXPECT_EQ(shot.At(660, 10), MenuFace) << "menu bar";
 
     // Each empty result label is an aqua block of 5 x 13 at x 208, navy all round.
-    for (const TLabel* label : ResultLabels()) {
+    for (const TLabel* label : form->ResultLabels()) {
         const int y = label->Top() + top;
         for (int x = 208; x < 213; ++x) {
             EXPECT_EQ(shot.At(x, y), Aqua) << label->Name() << " x " << x;
@@ -191,12 +170,11 @@ TEST_F(QuarvelOnScreen, ACalculationWidensOnlyTheResultLabelsToTheRight) {
     for (const TControl* c : form->Controls()) before.push_back(BoundsOf(*c));
     const form_display::Snapshot first = form_display::Capture(*form);
 
-    Calculate(Local("0.1"));
-    ASSERT_TRUE(errors.empty()) << errors.front();
-    EXPECT_EQ(form->Label15->Caption(), Local("220.0000"));
+    Calculate(InUsersLocale("0.1"));
+    EXPECT_EQ(form->Label15->Caption(), InUsersLocale(worked_examples::For("0.1").texts.back()));
     EXPECT_FALSE(form->Label16->Visible());
 
-    const std::vector<TLabel*> results = ResultLabels();
+    const auto results = form->ResultLabels();
     const auto isResult = [&](const TControl* c) { return std::find(results.begin(), results.end(), c) != results.end(); };
     for (std::size_t i = 0; i < form->Controls().size(); ++i) {
         const TControl& c = *form->Controls()[i];
@@ -233,7 +211,6 @@ TEST_F(QuarvelOnScreen, ACalculationWidensOnlyTheResultLabelsToTheRight) {
 
 TEST_F(QuarvelOnScreen, AnOutOfRangeEntryShowsTheRedWarningAndAnInRangeOneHidesIt) {
     Calculate("15000");
-    ASSERT_TRUE(errors.empty()) << errors.front();
     ASSERT_TRUE(form->Label16->Visible());
     EXPECT_EQ(form->Label16->Left(), 14);
     EXPECT_EQ(form->Label16->Top(), 34);
@@ -252,7 +229,7 @@ TEST_F(QuarvelOnScreen, AnOutOfRangeEntryShowsTheRedWarningAndAnInRangeOneHidesI
     Calculate("100");
     EXPECT_FALSE(form->Label16->Visible());
     EXPECT_EQ(form_display::ClientPixel(*form, 14, 34), Navy);
-    EXPECT_EQ(form->Label9->Caption(), Local("10.00"));
+    EXPECT_EQ(form->Label9->Caption(), InUsersLocale(worked_examples::For("100").texts.front()));
 }
 
 namespace {
@@ -317,7 +294,7 @@ TEST_F(QuarvelOnScreen, TabSelectsTheWholeEntry) {
 TEST_F(QuarvelOnScreen, TheEntryKeepsItsTextAndSelectionAcrossTheErrorBox) {
     form->Edit1->SetText("4x7");
     InputOf(*form->Edit1).position(2, 1);  // the x
-    Application->OnException = nullptr;  // the real error box
+    mainWindow.ShowErrorsInTheErrorBox();
     EnterInTheBox press;
     Fl::add_timeout(0.0, PressEnterInTheBox, &press);
     Fl::add_timeout(20.0, CloseTheBoxAfterAll, &press);
@@ -513,11 +490,10 @@ TEST_F(QuarvelOnScreen, TypingAndClickingCalculateRunsTheCommand) {
 
     ASSERT_TRUE(real_input::Click(MenuItemCentre(*form->N1)));
     ASSERT_TRUE(real_input::WaitUntil([&] { return !form->Label15->Caption().empty(); })) << "the command did not run";
-    EXPECT_TRUE(errors.empty());
-    const std::vector<std::string> expected = {"4.70", "0.470", "2.82", "2.13", "0.0319", "0.0468", "0.4681"};
-    const std::vector<TLabel*> results = ResultLabels();
+    const auto& expected = worked_examples::For("47").texts;
+    const auto results = form->ResultLabels();
     for (std::size_t i = 0; i < results.size(); ++i)
-        EXPECT_EQ(results[i]->Caption(), Local(expected[i])) << results[i]->Name();
+        EXPECT_EQ(results[i]->Caption(), InUsersLocale(expected[i])) << results[i]->Name();
     EXPECT_FALSE(form->Label16->Visible());
     EXPECT_TRUE(form->Showing());
 }
@@ -587,9 +563,8 @@ TEST_F(QuarvelOnScreen, ClickingAnAboutItemOnlyClosesTheMenu) {
         EXPECT_FALSE(click.gaveUp) << "the menu stayed open";
         EXPECT_EQ(bar.mvalue(), items[k]) << "another item was chosen";
         form_display::Settle();
-        for (const TLabel* r : ResultLabels()) EXPECT_EQ(r->Caption(), "") << r->Name();
+        for (const TLabel* r : form->ResultLabels()) EXPECT_EQ(r->Caption(), "") << r->Name();
         EXPECT_FALSE(form->Label16->Visible());
-        EXPECT_TRUE(errors.empty());
         EXPECT_TRUE(form->Showing());
     }
 }

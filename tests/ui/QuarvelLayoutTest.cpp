@@ -1,74 +1,61 @@
+// The main window as its layout makes it: every object of the layout a component of its class,
+// placed where the layout says, and what the design must hold whatever the numbers: each caption
+// inside its frame, each result beside its caption, the rows 32 pixels apart, the frames over
+// their captions and the entry box above every drawn control.
 #include <gtest/gtest.h>
 
+#include <FL/Fl_Double_Window.H>
+
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "LayoutError.h"
-#include "QuarvelUnit1.h"
+#include "DesignedLayout.h"
+#include "MainWindow.h"
 
 namespace {
+
+using designed_layout::Integer;
+
+constexpr const char* kSchematicHint = "Электрическая схема темброблока";
+constexpr const char* kResultHint = "Результат расчёта";
+constexpr int kRowPitch = 32;
+
 class QuarvelLayout : public ::testing::Test {
 protected:
-    void SetUp() override {
-        form = std::make_unique<TQuarvel>(nullptr);
+    // The captions of the window's lines: the entry's, then the seven result rows'.
+    std::vector<TLabel*> Captions() const {
+        return {form->Label1, form->Label2, form->Label3, form->Label4, form->Label5, form->Label6, form->Label7, form->Label8};
     }
-    std::unique_ptr<TQuarvel> form;
+    // The frame of each caption, in the same order.
+    std::vector<TBevel*> CaptionFrames() const {
+        return {form->Bevel2, form->Bevel3, form->Bevel4, form->Bevel5, form->Bevel6, form->Bevel7, form->Bevel8, form->Bevel9};
+    }
+    // Where a control stands among the window's drawn widgets: a later one is drawn over it.
+    int DrawingOrder(const TControl& c) const { return form->Window()->find(c.Widget()); }
+
+    MainWindow window;
+    TQuarvel* const form = &window.Form();
 };
 
-constexpr const char* Scheme = "Электрическая схема темброблока";
-constexpr const char* Result = "Результат расчёта";
+bool Inside(const TControl& inner, const TControl& outer) {
+    return inner.Left() >= outer.Left() && inner.Top() >= outer.Top() &&
+           inner.Left() + inner.Width() <= outer.Left() + outer.Width() &&
+           inner.Top() + inner.Height() <= outer.Top() + outer.Height();
+}
 
-struct ControlRow {
-    const char* name;
-    const char* className;
-    int left, top, width, height;
-    const char* text;  // caption or entry text; null for controls without one
-    TColor color;
-    int fontHeight;
-    bool bold;
-    const char* hint;  // null: the same as the text
-    TCursor cursor;
-    bool visible;
-};
-
-const ControlRow Controls[] = {
-    {"Image1", "TImage", 336, 64, 317, 244, nullptr, clBtnFace, -11, false, Scheme, crDefault, true},
-    {"Label1", "TLabel", 16, 16, 325, 13, "Сопротивление резисторов R1 и R3 (при условии R1 = R3), кОм", clLime, -11, false, nullptr, crCross, true},
-    {"Bevel1", "TBevel", 333, 61, 321, 249, nullptr, clBtnFace, -11, false, Scheme, crCross, true},
-    {"Bevel2", "TBevel", 14, 14, 329, 17, nullptr, clBtnFace, -11, false, "Сопротивление резисторов R1 и R3 (при условии R1 = R3), кОм", crCross, true},
-    {"Label2", "TLabel", 16, 80, 179, 13, "Сопротивление резистора R2, кОм", clYellow, -11, false, nullptr, crCross, true},
-    {"Bevel3", "TBevel", 15, 78, 182, 17, nullptr, clBtnFace, -11, false, "Сопротивление резистора R2, кОм", crCross, true},
-    {"Label3", "TLabel", 16, 112, 179, 13, "Сопротивление резистора R4, кОм", clYellow, -11, false, nullptr, crCross, true},
-    {"Bevel4", "TBevel", 15, 111, 182, 16, nullptr, clBtnFace, -11, false, "Сопротивление резистора R4, кОм", crCross, true},
-    {"Label4", "TLabel", 16, 144, 179, 13, "Сопротивление резистора R5, кОм", clYellow, -11, false, nullptr, crCross, true},
-    {"Bevel5", "TBevel", 16, 144, 181, 15, nullptr, clBtnFace, -11, false, "Сопротивление резистора R5, кОм", crCross, true},
-    {"Label5", "TLabel", 16, 176, 157, 13, "Ёмкость конденсатора \u04211, нФ", clYellow, -11, false, nullptr, crCross, true},
-    {"Bevel6", "TBevel", 16, 176, 158, 15, nullptr, clBtnFace, -11, false, "Ёмкость конденсатора \u04211, нФ", crCross, true},
-    {"Label6", "TLabel", 16, 208, 165, 13, "Ёмкость конденсатора \u04212, мкФ", clYellow, -11, false, nullptr, crCross, true},
-    {"Bevel7", "TBevel", 16, 208, 167, 15, nullptr, clBtnFace, -11, false, "Ёмкость конденсатора \u04212, мкФ", crCross, true},
-    {"Label7", "TLabel", 16, 240, 165, 13, "Ёмкость конденсатора \u04213, мкФ", clYellow, -11, false, nullptr, crCross, true},
-    {"Bevel8", "TBevel", 16, 240, 165, 15, nullptr, clBtnFace, -11, false, "Ёмкость конденсатора \u04213, мкФ", crCross, true},
-    {"Label8", "TLabel", 16, 272, 165, 13, "Ёмкость конденсатора \u04214, мкФ", clYellow, -11, false, nullptr, crCross, true},
-    {"Bevel9", "TBevel", 16, 272, 167, 15, nullptr, clBtnFace, -11, false, "Ёмкость конденсатора \u04214, мкФ", crCross, true},
-    {"Label9", "TLabel", 208, 80, 5, 13, "", clAqua, -11, true, Result, crDrag, true},
-    {"Label10", "TLabel", 208, 112, 5, 13, "", clAqua, -11, true, Result, crDrag, true},
-    {"Label11", "TLabel", 208, 144, 5, 13, "", clAqua, -11, true, Result, crDrag, true},
-    {"Label12", "TLabel", 208, 176, 5, 13, "", clAqua, -11, true, Result, crDrag, true},
-    {"Label13", "TLabel", 208, 208, 5, 13, "", clAqua, -11, true, Result, crDrag, true},
-    {"Label14", "TLabel", 208, 240, 5, 13, "", clAqua, -11, true, Result, crDrag, true},
-    {"Label15", "TLabel", 208, 272, 5, 13, "", clAqua, -11, true, Result, crDrag, true},
-    {"Label16", "TLabel", 14, 34, 508, 24, "Пожалуйста, проверьте вводимое сопротивление!", clRed, -19, true, nullptr, crHelp, false},
-    {"Edit1", "TEdit", 359, 10, 113, 21, "0", clMenu, -11, false, "Входное данное", crIBeam, true},
-};
 }  // namespace
 
 TEST_F(QuarvelLayout, TheWindowIsAsDesigned) {
-    EXPECT_EQ(form->Name(), "Quarvel");
+    const LayoutObject& design = designed_layout::Window();
+    EXPECT_EQ(form->Name(), design.name);
     EXPECT_EQ(form->Caption(), "Quarvel");
-    EXPECT_EQ(form->Left(), 63);
-    EXPECT_EQ(form->Top(), 122);
-    EXPECT_EQ(form->Width(), 676);
-    EXPECT_EQ(form->Height(), 375);
+    EXPECT_EQ(form->Left(), Integer(design, "Left"));
+    EXPECT_EQ(form->Top(), Integer(design, "Top"));
+    EXPECT_EQ(form->Width(), Integer(design, "Width"));
+    EXPECT_EQ(form->Height(), Integer(design, "Height"));
+    // The client area, menu bar included, is the outer size less the frame of the design's desktop.
     EXPECT_EQ(form->ClientWidth(), 668);
     EXPECT_EQ(form->ClientHeight() + TForm::MenuBarHeight, 348);
     EXPECT_EQ(form->Color(), clNavy);
@@ -79,53 +66,175 @@ TEST_F(QuarvelLayout, TheWindowIsAsDesigned) {
     EXPECT_EQ(form->Menu(), form->MainMenu1);
 }
 
-TEST_F(QuarvelLayout, EveryControlInCreationOrderWithItsProperties) {
-    // Creation order among the drawn controls; the entry box comes last, above them all.
-    ASSERT_EQ(form->Controls().size(), std::size(Controls));
-    for (std::size_t i = 0; i < std::size(Controls); ++i) {
-        const ControlRow& row = Controls[i];
-        SCOPED_TRACE(row.name);
-        TControl* c = form->Controls()[i];
-        EXPECT_EQ(c->Name(), row.name);
-        EXPECT_EQ(c->ClassName(), row.className);
-        EXPECT_EQ(c->Left(), row.left);
-        EXPECT_EQ(c->Top(), row.top);
-        EXPECT_EQ(c->Width(), row.width);
-        EXPECT_EQ(c->Height(), row.height);
-        if (auto* label = dynamic_cast<TLabel*>(c)) {
-            EXPECT_EQ(label->Caption(), row.text);
-            EXPECT_TRUE(label->AutoSize());
-            EXPECT_FALSE(label->Transparent());
+// The texts a control shows, by the name of the property that gives them.
+std::vector<std::pair<const char*, std::string>> ShownTexts(const TControl& c) {
+    std::vector<std::pair<const char*, std::string>> texts = {{"Hint", c.Hint()}};
+    if (const auto* label = dynamic_cast<const TLabel*>(&c)) texts.emplace_back("Caption", label->Caption());
+    if (const auto* edit = dynamic_cast<const TEdit*>(&c)) texts.emplace_back("Text", edit->Text());
+    return texts;
+}
+
+// Each control of the layout, in the layout's order, which is creation order and drawing order: of
+// its class, where the layout places it, with the texts it gives. The menu is no control.
+TEST_F(QuarvelLayout, EveryControlOfTheLayoutInItsOrderPlaceAndTexts) {
+    std::vector<const LayoutObject*> controls;
+    for (const LayoutObject& object : designed_layout::Window().children)
+        if (object.className != "TMainMenu") controls.push_back(&object);
+    ASSERT_EQ(form->Controls().size(), controls.size());
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const LayoutObject& design = *controls[i];
+        SCOPED_TRACE(design.name);
+        const TControl& c = *form->Controls()[i];
+        EXPECT_EQ(c.Name(), design.name);
+        EXPECT_EQ(c.ClassName(), design.className);
+        EXPECT_EQ(c.Left(), Integer(design, "Left"));
+        EXPECT_EQ(c.Top(), Integer(design, "Top"));
+        EXPECT_EQ(c.Width(), Integer(design, "Width"));
+        EXPECT_EQ(c.Height(), Integer(design, "Height"));
+        for (const auto& [property, shown] : ShownTexts(c)) {
+            const LayoutValue* given = designed_layout::Find(design, property);
+            EXPECT_EQ(shown, given ? given->text : "") << property;
         }
-        if (auto* edit = dynamic_cast<TEdit*>(c)) {
-            EXPECT_EQ(edit->Text(), row.text);
+        if (i > 0) {
+            EXPECT_GT(DrawingOrder(c), DrawingOrder(*form->Controls()[i - 1])) << "drawn out of order";
         }
-        if (row.color != clBtnFace) {
-            EXPECT_EQ(c->Color(), row.color);
-        }
-        EXPECT_EQ(c->Font().Height, row.fontHeight);
-        EXPECT_EQ(c->Font().Name, "MS Sans Serif");
-        EXPECT_EQ(c->Font().Color, clWindowText);
-        EXPECT_EQ(c->Font().Style.Contains(fsBold), row.bold);
-        EXPECT_EQ(c->Hint(), row.hint ? row.hint : row.text);
-        EXPECT_TRUE(c->ShowHint());
-        EXPECT_FALSE(c->ParentShowHint());
-        EXPECT_TRUE(c->HintShown());
-        EXPECT_EQ(c->Cursor(), row.cursor);
-        EXPECT_EQ(c->Visible(), row.visible);
     }
 }
 
-TEST_F(QuarvelLayout, FramesAreLoweredExceptThePicturesRaisedOne) {
-    for (TBevel* b : {form->Bevel2, form->Bevel3, form->Bevel4, form->Bevel5, form->Bevel6, form->Bevel7, form->Bevel8, form->Bevel9}) {
-        EXPECT_EQ(b->Shape(), bsBox) << b->Name();
-        EXPECT_EQ(b->Style(), bsLowered) << b->Name();
+// Each caption lies inside its frame, which is drawn over it and shows the caption's hint; the
+// schematic lies inside its raised frame, drawn over it too.
+TEST_F(QuarvelLayout, EachCaptionInsideItsFrameDrawnOverIt) {
+    const std::vector<TLabel*> captions = Captions();
+    const std::vector<TBevel*> frames = CaptionFrames();
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        const TLabel& caption = *captions[i];
+        const TBevel& frame = *frames[i];
+        SCOPED_TRACE(caption.Name() + " in " + frame.Name());
+        EXPECT_TRUE(Inside(caption, frame));
+        EXPECT_GT(DrawingOrder(frame), DrawingOrder(caption));
+        EXPECT_EQ(frame.Hint(), caption.Caption());
+        EXPECT_EQ(frame.Cursor(), caption.Cursor());
+        EXPECT_EQ(frame.Shape(), bsBox);
+        EXPECT_EQ(frame.Style(), bsLowered);
     }
+    EXPECT_TRUE(Inside(*form->Image1, *form->Bevel1));
+    EXPECT_GT(DrawingOrder(*form->Bevel1), DrawingOrder(*form->Image1));
     EXPECT_EQ(form->Bevel1->Shape(), bsBox);
     EXPECT_EQ(form->Bevel1->Style(), bsRaised);
+    EXPECT_EQ(form->Bevel1->Hint(), kSchematicHint);
+    EXPECT_EQ(form->Image1->Hint(), kSchematicHint);
     EXPECT_EQ(form->Image1->Picture().Name(), "schematic.png");
     EXPECT_EQ(form->Image1->Picture().Width(), 315);
     EXPECT_EQ(form->Image1->Picture().Height(), 242);
+}
+
+// The result rows: each result on its caption's line, right of the caption's frame, all starting
+// at one x left of the schematic's frame, the lines 32 pixels apart.
+TEST_F(QuarvelLayout, EachResultBesideItsCaptionTheRows32PixelsApart) {
+    const auto results = form->ResultLabels();
+    const std::vector<TLabel*> captions = Captions();
+    const std::vector<TBevel*> frames = CaptionFrames();
+    ASSERT_EQ(captions.size(), results.size() + 1);  // the entry's caption, then one a row
+    for (std::size_t row = 0; row < results.size(); ++row) {
+        const TLabel& result = *results[row];
+        const TLabel& caption = *captions[row + 1];
+        const TBevel& frame = *frames[row + 1];
+        SCOPED_TRACE(result.Name() + " beside " + caption.Name());
+        EXPECT_EQ(result.Top(), caption.Top());
+        EXPECT_EQ(result.Height(), caption.Height());
+        EXPECT_GT(result.Left(), frame.Left() + frame.Width());
+        EXPECT_EQ(result.Left(), results.front()->Left());
+        EXPECT_LT(result.Left() + result.Width(), form->Bevel1->Left());
+        if (row > 0) {
+            EXPECT_EQ(caption.Top() - captions[row]->Top(), kRowPitch);
+            EXPECT_EQ(result.Top() - results[row - 1]->Top(), kRowPitch);
+        }
+    }
+}
+
+// The warning lies between the entry's line and the first row; the entry box is the last control,
+// drawn above all the others.
+TEST_F(QuarvelLayout, TheWarningBetweenTheEntryAndTheRowsTheEntryBoxOnTop) {
+    const TLabel& warning = *form->Label16;
+    EXPECT_GE(warning.Top(), form->Bevel2->Top() + form->Bevel2->Height());
+    EXPECT_LE(warning.Top() + warning.Height(), form->Bevel3->Top());
+    EXPECT_EQ(form->Controls().back(), form->Edit1);
+    for (const TControl* c : form->Controls())
+        if (c != form->Edit1) {
+            EXPECT_GT(DrawingOrder(*form->Edit1), DrawingOrder(*c)) << c->Name();
+        }
+    // The entry box stands on the entry's line, right of its caption's frame and left of the
+    // schematic's right edge.
+    EXPECT_LE(form->Edit1->Top(), form->Label1->Top());
+    EXPECT_GE(form->Edit1->Top() + form->Edit1->Height(), form->Label1->Top() + form->Label1->Height());
+    EXPECT_GT(form->Edit1->Left(), form->Bevel2->Left() + form->Bevel2->Width());
+}
+
+// What each kind of control shows: the captions their text, which is their hint, lime for the
+// entry's and yellow for the rows'; the results empty, bold on aqua, with the drag cursor; the
+// warning red, large and bold, hidden; the entry box "0".
+TEST_F(QuarvelLayout, EachKindOfControlShowsAsDesigned) {
+    for (const TLabel* caption : Captions()) {
+        SCOPED_TRACE(caption->Name());
+        EXPECT_FALSE(caption->Caption().empty());
+        EXPECT_EQ(caption->Hint(), caption->Caption());
+        EXPECT_EQ(caption->Color(), caption == form->Label1 ? clLime : clYellow);
+        EXPECT_EQ(caption->Cursor(), crCross);
+        EXPECT_FALSE(caption->Font().Style.Contains(fsBold));
+        EXPECT_EQ(caption->Font().Height, -11);
+    }
+    EXPECT_EQ(form->Label1->Caption(), "Сопротивление резисторов R1 и R3 (при условии R1 = R3), кОм");
+    EXPECT_EQ(form->Label2->Caption(), "Сопротивление резистора R2, кОм");
+    EXPECT_EQ(form->Label8->Caption(), "Ёмкость конденсатора \u04214, мкФ");
+
+    for (const TLabel* result : form->ResultLabels()) {
+        SCOPED_TRACE(result->Name());
+        EXPECT_EQ(result->Caption(), "");
+        EXPECT_EQ(result->Hint(), kResultHint);
+        EXPECT_EQ(result->Color(), clAqua);
+        EXPECT_EQ(result->Cursor(), crDrag);
+        EXPECT_TRUE(result->Font().Style.Contains(fsBold));
+        EXPECT_EQ(result->Font().Height, -11);
+        EXPECT_TRUE(result->Visible());
+    }
+
+    const TLabel& warning = *form->Label16;
+    EXPECT_EQ(warning.Caption(), "Пожалуйста, проверьте вводимое сопротивление!");
+    EXPECT_EQ(warning.Hint(), warning.Caption());
+    EXPECT_EQ(warning.Color(), clRed);
+    EXPECT_EQ(warning.Cursor(), crHelp);
+    EXPECT_TRUE(warning.Font().Style.Contains(fsBold));
+    EXPECT_EQ(warning.Font().Height, -19);
+    EXPECT_FALSE(warning.Visible());
+
+    const TEdit& entry = *form->Edit1;
+    EXPECT_EQ(entry.Text(), "0");
+    EXPECT_EQ(entry.Hint(), "Входное данное");
+    EXPECT_EQ(entry.Color(), clMenu);
+    EXPECT_EQ(entry.Cursor(), crIBeam);
+
+    EXPECT_EQ(form->Image1->Cursor(), crDefault);
+    EXPECT_EQ(form->Bevel1->Cursor(), crCross);
+}
+
+// Every control shows its own hint, in the window's font, and sizes and paints itself.
+TEST_F(QuarvelLayout, EveryControlShowsItsHintInTheWindowsFont) {
+    for (const TControl* c : form->Controls()) {
+        SCOPED_TRACE(c->Name());
+        EXPECT_TRUE(c->ShowHint());
+        EXPECT_FALSE(c->ParentShowHint());
+        EXPECT_TRUE(c->HintShown());
+        EXPECT_FALSE(c->Hint().empty());
+        EXPECT_EQ(c->Font().Name, "MS Sans Serif");
+        EXPECT_EQ(c->Font().Color, clWindowText);
+        if (auto* label = dynamic_cast<const TLabel*>(c)) {
+            EXPECT_TRUE(label->AutoSize());
+            EXPECT_FALSE(label->Transparent());
+        }
+        if (c != form->Label16) {
+            EXPECT_TRUE(c->Visible());
+        }
+    }
 }
 
 TEST_F(QuarvelLayout, TheMenuHoldsTwoCommandsAndTheAboutNotes) {

@@ -36,8 +36,8 @@ TEST_P(QuarvelScaled, TheWindowItsMenuBarAndItsIconGrowWithTheDensity) {
     EXPECT_EQ(form->Window()->w(), At(668, ppi));
     EXPECT_EQ(form->Window()->h(), At(348, ppi));
     EXPECT_EQ(form->ClientOrigin(), At(20, ppi));
-    EXPECT_EQ(form->Left(), At(63, ppi));
-    EXPECT_EQ(form->Top(), At(122, ppi));
+    EXPECT_EQ(form->Left(), At(design->Left(), ppi));
+    EXPECT_EQ(form->Top(), At(design->Top(), ppi));
     EXPECT_EQ(form->Font().Height, -At(11, ppi));
     EXPECT_EQ(form->Icon().Width(), At(32, ppi));
     EXPECT_EQ(form->Icon().Height(), At(32, ppi));
