@@ -82,15 +82,15 @@ public:
 
     // A property whose value is read one way and handed to one setter.
     template <class Owner, class Argument, class Value>
-    ClassOf& Property(std::string name, void (Owner::*set)(Argument), Value (*read)(const LayoutProperty&)) {
+    ClassOf& Property(std::string_view name, void (Owner::*set)(Argument), Value (*read)(const LayoutProperty&)) {
         static_assert(std::is_base_of_v<Owner, C>);
-        return Property(std::move(name), [set, read](C& c, const LayoutProperty& p, TReader&) { (c.*set)(read(p)); });
+        return Property(name, [set, read](C& c, const LayoutProperty& p, TReader&) { (c.*set)(read(p)); });
     }
 
     // A property that needs more: apply(C&, const LayoutProperty&, TReader&).
     template <class Apply>
-    ClassOf& Property(std::string name, Apply apply) {
-        class_.AddProperty(std::move(name), [apply](TComponent& c, const LayoutProperty& p, TReader& reader) {
+    ClassOf& Property(std::string_view name, Apply apply) {
+        class_.AddProperty(std::string(name), [apply](TComponent& c, const LayoutProperty& p, TReader& reader) {
             apply(static_cast<C&>(c), p, reader);  // a class's setters are given only objects of that class
         });
         return *this;
@@ -98,9 +98,9 @@ public:
 
     // A handler an event property may name (OnClick = N1Click).
     template <class Owner>
-    ClassOf& Method(std::string name, void (Owner::*method)(TObject*)) {
+    ClassOf& Method(std::string_view name, void (Owner::*method)(TObject*)) {
         static_assert(std::is_base_of_v<Owner, C>);
-        class_.AddMethod(std::move(name), [method](TComponent& self) -> TNotifyEvent {
+        class_.AddMethod(std::string(name), [method](TComponent& self) -> TNotifyEvent {
             C* object = &static_cast<C&>(self);
             return [object, method](TObject* sender) { (object->*method)(sender); };
         });
@@ -109,9 +109,9 @@ public:
 
     // A field the reader points at the component of its name, which must be of the field's class.
     template <class Owner, class T>
-    ClassOf& Field(std::string name, T* Owner::*field) {
+    ClassOf& Field(std::string_view name, T* Owner::*field) {
         static_assert(std::is_base_of_v<Owner, C>);
-        class_.AddField(std::move(name), [field](TComponent& self, TComponent& component) {
+        class_.AddField(std::string(name), [field](TComponent& self, TComponent& component) {
             T* typed = dynamic_cast<T*>(&component);
             if (typed) static_cast<C&>(self).*field = typed;
             return typed != nullptr;

@@ -14,7 +14,7 @@ EntryInput& InputOf(Fl_Widget* w) { return *static_cast<EntryInput*>(w); }
 TEdit::TEdit(TComponent* owner) : TControl(owner, std::make_unique<EntryInput>(MenuFaceColor(), MenuSelectionColor())) {
     SetBounds(0, 0, 121, 21);
     SetColor(clWindow);
-    FontChanged();
+    TEdit::FontChanged();  // named, as a constructor reaches no override of it
 }
 
 std::string TEdit::Text() const {

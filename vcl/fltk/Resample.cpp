@@ -42,8 +42,8 @@ std::vector<unsigned char> ResampleBilinear(const unsigned char* pixels, int wid
         const unsigned char* upper = pixels + static_cast<std::ptrdiff_t>(row.first) * lineBytes;
         const unsigned char* lower = pixels + static_cast<std::ptrdiff_t>(row.second) * lineBytes;
         for (const Tap& column : columns) {
-            const unsigned char* corner[4] = {upper + column.first * depth, upper + column.second * depth,
-                                              lower + column.first * depth, lower + column.second * depth};
+            const std::ptrdiff_t left = std::ptrdiff_t{column.first} * depth, right = std::ptrdiff_t{column.second} * depth;
+            const unsigned char* corner[4] = {upper + left, upper + right, lower + left, lower + right};
             // The corners' weights, in 65536ths.
             const int weight[4] = {(kOne - column.weight) * (kOne - row.weight), column.weight * (kOne - row.weight),
                                    (kOne - column.weight) * row.weight, column.weight * row.weight};
@@ -63,7 +63,8 @@ std::vector<unsigned char> ResampleBilinear(const unsigned char* pixels, int wid
                 for (int k = 0; k < 4; ++k) sum += opacity[k] * corner[k][c];
                 *to++ = static_cast<unsigned char>(coverage ? (sum + coverage / 2) / coverage : 0);
             }
-            *to++ = static_cast<unsigned char>((coverage + kOne * kOne / 2) / (kOne * kOne));
+            constexpr std::int64_t kFull = std::int64_t{kOne} * kOne;
+            *to++ = static_cast<unsigned char>((coverage + kFull / 2) / kFull);
         }
     }
     return out;
