@@ -9,8 +9,10 @@
 namespace {
 
 [[gnu::section(".quarvel_version"), gnu::used]] const char kVersionRecord[] =
-    "FileVersion=" QUARVEL_FILE_VERSION "\0"
-    "ProductVersion=" QUARVEL_PRODUCT_VERSION "\0"
+    "FileVersion=" QUARVEL_FILE_VERSION
+    "\0"
+    "ProductVersion=" QUARVEL_PRODUCT_VERSION
+    "\0"
     "FileDescription=Quarvel\0"
     "ProductName=Quarvel\0"
     "InternalName=Quarvel\0"

@@ -8,7 +8,6 @@ namespace {
 constexpr int kResultPrecision = 8;
 }  // namespace
 
-std::string ResultText(const ResultRow& row, const NetworkValues& values,
-                       const TFormatSettings& settings) {
+std::string ResultText(const ResultRow& row, const NetworkValues& values, const TFormatSettings& settings) {
     return FloatToStrF(values.*row.value, ffFixed, kResultPrecision, row.decimals, settings);
 }

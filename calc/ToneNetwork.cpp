@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr double kLowestResistance = 0.1;      // kΩ, excluded
+constexpr double kLowestResistance = 0.1;       // kΩ, excluded
 constexpr float kHighestResistance = 15000.0f;  // kΩ, excluded
 
 constexpr float kTimeConstant = 100.0f;  // R1 × C1, in kΩ·nF

@@ -33,9 +33,9 @@ namespace {
 // The handlers the layout's menu names, and the fields the reader points at the components: one
 // Field(...) for each entry of QUARVEL_COMPONENTS.
 #define QUARVEL_REGISTER_FIELD(Class, name) .Field(#name, &TQuarvel::name)
-[[maybe_unused]] const TComponentClass& quarvelClass = RegisterClass(
-    ClassOf<TQuarvel, TForm>("TQuarvel")
-        .Method("N1Click", &TQuarvel::N1Click)
-        .Method("N2Click", &TQuarvel::N2Click) QUARVEL_COMPONENTS(QUARVEL_REGISTER_FIELD));
+[[maybe_unused]] const TComponentClass& quarvelClass =
+    RegisterClass(ClassOf<TQuarvel, TForm>("TQuarvel")
+                      .Method("N1Click", &TQuarvel::N1Click)
+                      .Method("N2Click", &TQuarvel::N2Click) QUARVEL_COMPONENTS(QUARVEL_REGISTER_FIELD));
 #undef QUARVEL_REGISTER_FIELD
 }  // namespace

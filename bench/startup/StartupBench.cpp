@@ -14,8 +14,8 @@
 // (DamageNotify); nothing is polled or slept. (A monitor put on the window when it is created
 // comes too late for a program that creates and maps its window while holding the server, as
 // Quarvel does: made on a window already on the screen, it reports the whole window damaged at
-// once, before the program has drawn anything.) Once drawn, the child is ended and its peak resident size read from wait4's rusage. Rounds
-// alternate the programs, each round starting one program further on, so a drift in the
+// once, before the program has drawn anything.) Once drawn, the child is ended and its peak resident size read from
+// wait4's rusage. Rounds alternate the programs, each round starting one program further on, so a drift in the
 // machine's load falls on all alike.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -247,8 +247,9 @@ int Main(int argc, char** argv) {
         }
     }
     if (programs.size() < 2 || rounds < 1) {
-        std::fprintf(stderr, "usage: %s [--rounds N] [--resources TEXT] [--also PROGRAM]... PROGRAM BASELINE [BASELINE...]\n",
-                     argv[0]);
+        std::fprintf(
+            stderr, "usage: %s [--rounds N] [--resources TEXT] [--also PROGRAM]... PROGRAM BASELINE [BASELINE...]\n",
+            argv[0]);
         return 2;
     }
     // Reported in this order: the program, those measured beside it, the baselines.

@@ -33,7 +33,8 @@ TEST_F(DesktopTest, MinimisedTheProgramGoesOnAndRestoredItShowsItsResultsAgain) 
     const Pixels before = Results();
 
     ASSERT_TRUE(Xdotool({"windowminimize", "--sync", std::to_string(window_)})) << "xdotool could not minimise";
-    ASSERT_TRUE(WaitUntil([this] { return screen_.WmState(window_) == IconicState; })) << "the window should be minimised";
+    ASSERT_TRUE(WaitUntil([this] { return screen_.WmState(window_) == IconicState; }))
+        << "the window should be minimised";
     EXPECT_TRUE(StillRunningAfter(*program_, milliseconds(1000))) << "minimising must not end the program";
 
     ASSERT_TRUE(Xdotool({"windowactivate", std::to_string(window_)})) << "xdotool could not restore";

@@ -47,8 +47,9 @@ TEST_P(ProgramEntryMenuKey, OpensTheMenuAndChoosesWithTheKeys) {
     EXPECT_EQ(EntryText(), "15000");
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, ProgramEntryMenuKey, testing::Values("shift+F10", "Menu"),
-                         [](const auto& test) { return std::string(test.param[0] == 's' ? "ShiftF10" : "MenuKey"); });
+INSTANTIATE_TEST_SUITE_P(Keys, ProgramEntryMenuKey, testing::Values("shift+F10", "Menu"), [](const auto& test) {
+    return std::string(test.param[0] == 's' ? "ShiftF10" : "MenuKey");
+});
 
 // Text copied in another program pastes into the entry, over its selection, and calculates.
 TEST_F(ProgramEntryMenu, TextCopiedElsewherePastesIntoTheEntry) {

@@ -22,8 +22,8 @@ class BusyLoops {
 public:
     explicit BusyLoops(int count) {
         for (int i = 0; i < count; ++i)
-            loops_.push_back(std::make_unique<Child>(std::vector<std::string>{"sh", "-c", "while :; do :; done"},
-                                                     child_process::Environment()));
+            loops_.push_back(std::make_unique<Child>(
+                std::vector<std::string>{"sh", "-c", "while :; do :; done"}, child_process::Environment()));
     }
 
 private:
@@ -43,14 +43,17 @@ TEST(GnomePlacement, EveryStartPutsTheFrameWhereTheWindowWasDesigned) {
         ASSERT_TRUE(program.Started());
         const Window window = program.WaitForMainWindow();
         ASSERT_TRUE(window != 0 && WaitUntil([&] {
-            return screen.Viewable(window) && !screen.Cardinals(window, "_NET_FRAME_EXTENTS").empty();
-        })) << "start " << start << ": no framed window titled Quarvel appeared";
+                        return screen.Viewable(window) && !screen.Cardinals(window, "_NET_FRAME_EXTENTS").empty();
+                    }))
+            << "start " << start << ": no framed window titled Quarvel appeared";
         // Where the frame first stands is where it stays: nothing moves a window once placed.
         x_screen::Rect frame;
-        const bool placed = WaitUntil([&] {
-            frame = screen.FrameBounds(window);
-            return frame.x == DesignedLeft() && frame.y == DesignedTop();
-        }, milliseconds(3000));
+        const bool placed = WaitUntil(
+            [&] {
+                frame = screen.FrameBounds(window);
+                return frame.x == DesignedLeft() && frame.y == DesignedTop();
+            },
+            milliseconds(3000));
         if (!placed)
             misplaced.push_back("start " + std::to_string(start) + ": frame at " + std::to_string(frame.x) + "," +
                                 std::to_string(frame.y));

@@ -155,8 +155,9 @@ TEST_P(MenuKeyPath, EndsAsTheKeysSay) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, MenuKeyPath, testing::ValuesIn(kPaths),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Paths, MenuKeyPath, testing::ValuesIn(kPaths), [](const auto& test) {
+    return std::string(test.param.name);
+});
 
 // ---- What the keyboard shows ----
 
@@ -195,7 +196,8 @@ TEST_F(MenuKeysTest, TheListDropsWhereAClickDropsItAndTheArrowsMoveInIt) {
     EXPECT_TRUE(BarShows("001")) << "the bar should show which item's list is open";
 
     std::optional<int> first;
-    ASSERT_TRUE(WaitUntil([&] { return (first = HighlightMiddle(*list)).has_value(); })) << "a row should be highlighted";
+    ASSERT_TRUE(WaitUntil([&] { return (first = HighlightMiddle(*list)).has_value(); }))
+        << "a row should be highlighted";
     EXPECT_LT(*first, byKeys.h / 5) << "the first of the five rows should be highlighted";
     Do("key:Down Down");
     std::optional<int> third;

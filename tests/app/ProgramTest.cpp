@@ -72,7 +72,8 @@ TEST_P(ProgramErrorTest, ShowsTheErrorBoxAndGoesOn) {
     ASSERT_TRUE(WaitUntil([this] { return !ErrorBox(); })) << "OK should close the error box";
     EXPECT_TRUE(program_->Running()) << "the program should go on after the error";
     // The box lay over the window; once it has gone, the results show as they were.
-    EXPECT_TRUE(WaitUntil([&] { return Results() == before; })) << "a failed calculation must leave the results as they were";
+    EXPECT_TRUE(WaitUntil([&] { return Results() == before; }))
+        << "a failed calculation must leave the results as they were";
     EXPECT_TRUE(WarningHidden());
 
     Type("100");
@@ -100,11 +101,10 @@ TEST_P(ProgramCloseTest, EndsWithCodeZeroWithinTwoSeconds) {
     EXPECT_EQ(WEXITSTATUS(*status), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, ProgramCloseTest,
-                         testing::Values(CloseWay::ExitMenuItem, CloseWay::DeleteWindowRequest),
+INSTANTIATE_TEST_SUITE_P(Ways, ProgramCloseTest, testing::Values(CloseWay::ExitMenuItem, CloseWay::DeleteWindowRequest),
                          [](const auto& test) {
-                             return std::string(test.param == CloseWay::ExitMenuItem ? "ExitMenuItem"
-                                                                                     : "DeleteWindowRequest");
+                             return std::string(
+                                 test.param == CloseWay::ExitMenuItem ? "ExitMenuItem" : "DeleteWindowRequest");
                          });
 
 std::string FileText(const std::filesystem::path& path) {

@@ -31,8 +31,8 @@ constexpr int kClientHeight = 348;
 // files are there only once the program has started).
 using designed_layout::BoundsOf;
 // The labels of the result rows, top to bottom.
-constexpr std::array<const char*, 7> kResultLabels = {"Label9",  "Label10", "Label11", "Label12",
-                                                      "Label13", "Label14", "Label15"};
+constexpr std::array<const char*, 7> kResultLabels = {
+    "Label9", "Label10", "Label11", "Label12", "Label13", "Label14", "Label15"};
 inline designed_layout::Bounds ResultPlace(std::size_t row) { return BoundsOf(kResultLabels.at(row)); }
 // Where the layout places the window's frame: its outer top-left corner on the screen.
 inline int DesignedLeft() { return designed_layout::Integer(designed_layout::Window(), "Left"); }
@@ -115,9 +115,9 @@ protected:
     }
 
     void ClickMenuItem(std::size_t item) {
-        ASSERT_TRUE(Xdotool({"mousemove", "--window", std::to_string(window_),
-                             std::to_string(menuItemCentres_.at(item)), std::to_string(kMenuBarHeight / 2), "click",
-                             "1"}))
+        ASSERT_TRUE(
+            Xdotool({"mousemove", "--window", std::to_string(window_), std::to_string(menuItemCentres_.at(item)),
+                     std::to_string(kMenuBarHeight / 2), "click", "1"}))
             << "xdotool could not click menu item " << item;
     }
     void Calculate() { ClickMenuItem(0); }

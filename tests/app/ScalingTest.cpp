@@ -4,7 +4,6 @@
 // The X server's screen is large enough for the window at three times its designed size.
 #include <gtest/gtest.h>
 
-
 #include <optional>
 #include <ostream>
 #include <string>
@@ -175,26 +174,18 @@ const std::optional<std::string> kUnset;
 INSTANTIATE_TEST_SUITE_P(
     Settings, ScalingCases,
     testing::Values(
-        ScaleCase{"Nothing", {kUnset, kUnset}, 96, {}},
-        ScaleCase{"XftDpi96", {"96", kUnset}, 96, {}},
-        ScaleCase{"XftDpi144", {"144", kUnset}, 144, {}},
-        ScaleCase{"XftDpi192", {"192", kUnset}, 192, {}},
+        ScaleCase{"Nothing", {kUnset, kUnset}, 96, {}}, ScaleCase{"XftDpi96", {"96", kUnset}, 96, {}},
+        ScaleCase{"XftDpi144", {"144", kUnset}, 144, {}}, ScaleCase{"XftDpi192", {"192", kUnset}, 192, {}},
         ScaleCase{"XftDpi72DrawsTheDesign", {"72", kUnset}, 96, {}},
-        ScaleCase{"XftDpi384DrawsThreeTimes", {"384", kUnset}, 288, {}},
-        ScaleCase{"Scale2", {kUnset, "2"}, 192, {}},
+        ScaleCase{"XftDpi384DrawsThreeTimes", {"384", kUnset}, 288, {}}, ScaleCase{"Scale2", {kUnset, "2"}, 192, {}},
         ScaleCase{"Scale1point5OverXftDpi192", {"192", "1.5"}, 144, {}},
-        ScaleCase{"Scale1OverXftDpi192", {"192", "1"}, 96, {}},
-        ScaleCase{"EmptyScaleIsUnset", {"144", ""}, 144, {}},
-        ScaleCase{"ScaleText", {"144", "abc"}, 144, {"abc"}},
-        ScaleCase{"ScaleZero", {"144", "0"}, 144, {"0"}},
-        ScaleCase{"ScaleNegative", {"144", "-2"}, 144, {"-2"}},
-        ScaleCase{"ScaleNaN", {"144", "nan"}, 144, {"nan"}},
-        ScaleCase{"ScaleInfinite", {"144", "inf"}, 144, {"inf"}},
-        ScaleCase{"ScaleHuge", {"144", "1e9"}, 144, {"1e9"}},
+        ScaleCase{"Scale1OverXftDpi192", {"192", "1"}, 96, {}}, ScaleCase{"EmptyScaleIsUnset", {"144", ""}, 144, {}},
+        ScaleCase{"ScaleText", {"144", "abc"}, 144, {"abc"}}, ScaleCase{"ScaleZero", {"144", "0"}, 144, {"0"}},
+        ScaleCase{"ScaleNegative", {"144", "-2"}, 144, {"-2"}}, ScaleCase{"ScaleNaN", {"144", "nan"}, 144, {"nan"}},
+        ScaleCase{"ScaleInfinite", {"144", "inf"}, 144, {"inf"}}, ScaleCase{"ScaleHuge", {"144", "1e9"}, 144, {"1e9"}},
         ScaleCase{"ScaleBelowOne", {kUnset, "0.5"}, 96, {"0.5"}},
         ScaleCase{"ScaleAboveThree", {kUnset, "3.5"}, 96, {"3.5"}},
-        ScaleCase{"XftDpiText", {"abc", kUnset}, 96, {"abc"}},
-        ScaleCase{"XftDpiZero", {"0", kUnset}, 96, {"0"}},
+        ScaleCase{"XftDpiText", {"abc", kUnset}, 96, {"abc"}}, ScaleCase{"XftDpiZero", {"0", kUnset}, 96, {"0"}},
         ScaleCase{"XftDpiNegative", {"-192", kUnset}, 96, {"-192"}},
         ScaleCase{"XftDpiHuge", {"1e9", kUnset}, 96, {"1e9"}},
         ScaleCase{"XftDpiWrongUnderAScale", {"nan", "2"}, 192, {}},  // not read: the scale decides
@@ -269,22 +260,23 @@ TEST_F(Scaling, TheHintAndTheErrorBoxGrowWithTheWindow) {
         }
         const std::string window = std::to_string(program.window());
         // Resting on Label2's caption brings its hint.
-        child_process::Xdotool({"mousemove", "--window", window, std::to_string(At(100, ppi)),
-                                std::to_string(At(20 + 85, ppi))});
+        child_process::Xdotool(
+            {"mousemove", "--window", window, std::to_string(At(100, ppi)), std::to_string(At(20 + 85, ppi))});
         std::vector<Window> hints;
         if (WaitUntil([&] { return !(hints = screen_.UnmanagedWindowsOfType("_NET_WM_WINDOW_TYPE_TOOLTIP")).empty(); }))
             s.hint = screen_.Size(hints.front());
         // Text that is no number brings the error box.
         child_process::Xdotool({"mousemove", "2550", "1590"});
         child_process::Xdotool({"windowfocus", "--sync", window, "type", "abc"});
-        child_process::Xdotool({"mousemove", "--window", window, std::to_string(At(40, ppi)), std::to_string(At(10, ppi)),
-                                "click", "1", "mousemove", "2550", "1590"});
+        child_process::Xdotool({"mousemove", "--window", window, std::to_string(At(40, ppi)),
+                                std::to_string(At(10, ppi)), "click", "1", "mousemove", "2550", "1590"});
         std::optional<Window> box;
         if (WaitUntil([&] { return (box = program.Process().ErrorBox()).has_value(); })) {
             s.box = screen_.Size(*box);
             // Enter chooses OK: the box goes before the program does.
             child_process::Xdotool({"windowfocus", "--sync", std::to_string(*box), "key", "Return"});
-            EXPECT_TRUE(WaitUntil([&] { return !program.Process().ErrorBox(); })) << "Enter did not close the error box";
+            EXPECT_TRUE(WaitUntil([&] { return !program.Process().ErrorBox(); }))
+                << "Enter did not close the error box";
         }
         return s;
     };

@@ -45,7 +45,8 @@ Section ReadSection(const std::string& path, const std::string& name) {
         if (nameAt >= file.size() || std::strncmp(file.data() + nameAt, name.c_str(), file.size() - nameAt) != 0) {
             continue;
         }
-        if (h.sh_offset > file.size() || file.size() - h.sh_offset < h.sh_size) throw std::runtime_error("truncated section");
+        if (h.sh_offset > file.size() || file.size() - h.sh_offset < h.sh_size)
+            throw std::runtime_error("truncated section");
         return {h, file.substr(h.sh_offset, h.sh_size)};
     }
     throw std::runtime_error(path + " has no section " + name);

@@ -62,14 +62,11 @@ INSTANTIATE_TEST_SUITE_P(
     Entries, ExactValues,
     testing::Values(
         // R2 10, R4 1, R5 6, C1 1 nF, C2 0.0150000006, C3 0.0220000017, C4 0.2200000137
-        ExactCase{"100", 0x41200000, 0x3f800000, 0x40c00000, 0x3f800000, 0x3c75c290, 0x3cb43959,
-                  0x3e6147af},
+        ExactCase{"100", 0x41200000, 0x3f800000, 0x40c00000, 0x3f800000, 0x3c75c290, 0x3cb43959, 0x3e6147af},
         // R2 4.6999998, R4 0.47, R5 2.8199999, C1 2.1276596, C2 0.031914894, C3 0.046808511,
         // C4 0.46808508
-        ExactCase{"47", 0x40966666, 0x3ef0a3d7, 0x40347ae1, 0x40082b93, 0x3d02b931, 0x3d3fba48,
-                  0x3eefa8d9},
+        ExactCase{"47", 0x40966666, 0x3ef0a3d7, 0x40347ae1, 0x40082b93, 0x3d02b931, 0x3d3fba48, 0x3eefa8d9},
         // C1 exactly 1000, the scale exactly 1: C2 15, C3 22, C4 220
-        ExactCase{"0.1", 0x3c23d70a, 0x3a83126f, 0x3bc49ba6, 0x447a0000, 0x41700000, 0x41b00000,
-                  0x435c0000}));
+        ExactCase{"0.1", 0x3c23d70a, 0x3a83126f, 0x3bc49ba6, 0x447a0000, 0x41700000, 0x41b00000, 0x435c0000}));
 
 }  // namespace

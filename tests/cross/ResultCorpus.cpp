@@ -24,8 +24,8 @@ namespace {
 
 const std::vector<std::string> kFixedEntries = {
     // the worked examples and the ends of the range (each entry of tests/support/worked-examples.txt)
-    "100", "47", "1", "0.1", "3.3", "14999.999", "1.25", "0.099999999", "0.09999999", "15000", "14999.9996",
-    "0", "-0", "-47", "1e-60", "1e30", "1e-45", "0.1000000015", "0.10000000149011612",
+    "100", "47", "1", "0.1", "3.3", "14999.999", "1.25", "0.099999999", "0.09999999", "15000", "14999.9996", "0", "-0",
+    "-47", "1e-60", "1e30", "1e-45", "0.1000000015", "0.10000000149011612",
     // texts that are no number, and numbers beyond a float or beyond any number
     "", "abc", "1e39", "-1e39", "3.4028235e38", "3.40282357e38", "1.18973149535723176502e4932",
     "1.18973149535723176506e4932", "1e-4940", "2e-4951", "1.8e-4951",
@@ -45,7 +45,7 @@ std::string GeneratedEntry(std::mt19937& random) {
     std::string digits(1, static_cast<char>('1' + draw(9)));
     while (digits.size() < digitCount) digits += static_cast<char>('0' + draw(10));
     const int wholeDigits = static_cast<int>(draw(7)) - 1;  // 0.0ddd up to ddddd.ddd
-    if (draw(5) == 0) {  // exponent form: d.ddd e±n
+    if (draw(5) == 0) {                                     // exponent form: d.ddd e±n
         std::string text = digits.substr(0, 1);
         if (digits.size() > 1) text += "." + digits.substr(1);
         return text + "e" + std::to_string(wholeDigits - 1);
@@ -63,7 +63,8 @@ std::string Outcome(const std::string& entry, const TFormatSettings& settings) {
         const std::optional<NetworkValues> values = CalculateNetwork(NarrowToFloat(StrToFloat(entry, settings)));
         if (!values) return "warning";
         std::string texts;
-        for (const ResultRow& row : kResultRows) texts += (texts.empty() ? "" : " ") + ResultText(row, *values, settings);
+        for (const ResultRow& row : kResultRows)
+            texts += (texts.empty() ? "" : " ") + ResultText(row, *values, settings);
         return texts;
     } catch (const EConvertError& error) {
         return "EConvertError " + error.Message();
@@ -80,12 +81,14 @@ int main() {
     for (int i = 0; i < kGeneratedEntries; ++i) {
         std::string entry = GeneratedEntry(random);
         entries.push_back(entry);
-        if (const auto point = entry.find('.'); point != std::string::npos) entries.push_back(entry.replace(point, 1, ","));
+        if (const auto point = entry.find('.'); point != std::string::npos)
+            entries.push_back(entry.replace(point, 1, ","));
     }
 
     const TFormatSettings separators[] = {{".", ""}, {",", "\u202f"}};
     for (const TFormatSettings& settings : separators)
         for (const std::string& entry : entries)
-            std::printf("%s\t%s\t%s\n", settings.DecimalSeparator.c_str(), entry.c_str(), Outcome(entry, settings).c_str());
+            std::printf(
+                "%s\t%s\t%s\n", settings.DecimalSeparator.c_str(), entry.c_str(), Outcome(entry, settings).c_str());
     return 0;
 }

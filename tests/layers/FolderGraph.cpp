@@ -33,8 +33,8 @@ std::set<std::string> Reachable(const FolderGraph& graph, const std::string& fro
 }  // namespace
 
 FolderGraph ReadFolderGraph(const fs::path& root) {
-    std::vector<std::pair<std::string, fs::path>> files;  // folder, file
-    std::map<std::string, std::set<std::string>> headers;   // file name -> folders holding one
+    std::vector<std::pair<std::string, fs::path>> files;   // folder, file
+    std::map<std::string, std::set<std::string>> headers;  // file name -> folders holding one
     for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
         const fs::path relative = fs::relative(it->path(), root);
         if (LeftOut(relative)) {

@@ -2,9 +2,9 @@
 // back, directly or through a third.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "FolderGraph.h"

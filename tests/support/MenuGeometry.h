@@ -35,8 +35,8 @@ inline Point BarItemCentre(const Fl_Menu_Bar& bar, std::size_t index) {
 // The middle of row `index` of an open drop-down list of `entries`, 40 pixels in from its left
 // edge, in the list's coordinates: the rows lie under a border of equal width at the top and at
 // the bottom.
-inline Point ListRowCentre(const Fl_Window& list, const Fl_Menu_Bar& bar, const std::vector<const Fl_Menu_Item*>& entries,
-                           std::size_t index) {
+inline Point ListRowCentre(const Fl_Window& list, const Fl_Menu_Bar& bar,
+                           const std::vector<const Fl_Menu_Item*>& entries, std::size_t index) {
     int row = 0;
     for (const Fl_Menu_Item* m : entries) {
         int h = 0;

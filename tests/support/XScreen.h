@@ -96,8 +96,8 @@ public:
 
     Pixels Read(Window window, int x, int y, int width, int height) {
         Pixels pixels;
-        XImage* image = XGetImage(display_, window, x, y, static_cast<unsigned>(width), static_cast<unsigned>(height),
-                                  AllPlanes, ZPixmap);
+        XImage* image = XGetImage(
+            display_, window, x, y, static_cast<unsigned>(width), static_cast<unsigned>(height), AllPlanes, ZPixmap);
         if (!image) return pixels;
         pixels.width = width;
         pixels.height = height;
@@ -138,8 +138,8 @@ public:
     std::pair<std::string, std::string> Class(Window window) {
         XClassHint hint{};
         if (!XGetClassHint(display_, window, &hint)) return {};
-        std::pair<std::string, std::string> names(hint.res_name ? hint.res_name : "",
-                                                  hint.res_class ? hint.res_class : "");
+        std::pair<std::string, std::string> names(
+            hint.res_name ? hint.res_name : "", hint.res_class ? hint.res_class : "");
         if (hint.res_name) XFree(hint.res_name);
         if (hint.res_class) XFree(hint.res_class);
         return names;
@@ -183,7 +183,8 @@ public:
         for (unsigned i = 0; i < count; ++i) {
             XWindowAttributes attributes{};
             if (XGetWindowAttributes(display_, children[i], &attributes) && attributes.override_redirect &&
-                attributes.map_state == IsViewable && AtomNames(children[i], "_NET_WM_WINDOW_TYPE") == std::vector{type})
+                attributes.map_state == IsViewable &&
+                AtomNames(children[i], "_NET_WM_WINDOW_TYPE") == std::vector{type})
                 found.push_back(children[i]);
         }
         if (children) XFree(children);

@@ -9,8 +9,8 @@
 #include <random>
 #include <string>
 
-#include "MainWindow.h"
 #include "FormatSettings.h"
+#include "MainWindow.h"
 #include "ResultRows.h"
 
 namespace {
@@ -40,10 +40,14 @@ public:
 
     Entry Next() {
         switch (Pick(0, 9)) {
-        case 0: case 1: case 2: return InRange();
-        case 3: case 4: return OutOfRange();
+        case 0:
+        case 1:
+        case 2: return InRange();
+        case 3:
+        case 4: return OutOfRange();
         case 5: return TooLarge();
-        case 6: case 7: return Mutated(InRange().text);
+        case 6:
+        case 7: return Mutated(InRange().text);
         case 8: return Mutated(OutOfRange().text);
         default: return RandomBytes();
         }
@@ -76,9 +80,7 @@ private:
         return {text, readable ? valid : Outcome::ConversionError, written};
     }
 
-    Entry InRange() {
-        return Written(std::pow(10.0, Uniform(-1, 4.1761)));
-    }
+    Entry InRange() { return Written(std::pow(10.0, Uniform(-1, 4.1761))); }
 
     Entry OutOfRange() {
         double value = 0;
@@ -100,14 +102,19 @@ private:
     }
 
     Entry Mutated(std::string text) {
-        static const std::string kPieces[] = {"0", "5", "9", ".", ",", "e", "E", "-", "+", " ", "\t", "a", "x",
-                                              "е", "\u00a0", "\u202f", "1e", "inf", "nan", "0x", "\xff", "\x80"};
+        static const std::string kPieces[] = {
+            "0", "5", "9", ".",      ",",      "e",  "E",   "-",   "+",  " ",    "\t",
+            "a", "x", "е", "\u00a0", "\u202f", "1e", "inf", "nan", "0x", "\xff", "\x80"};
         for (int n = Pick(1, 3); n > 0; --n) {
             const auto at = static_cast<std::size_t>(Pick(0, static_cast<int>(text.size())));
             switch (Pick(0, 2)) {
             case 0: text.insert(at, kPieces[Pick(0, std::size(kPieces) - 1)]); break;
-            case 1: if (at < text.size()) text.erase(at, 1); break;
-            default: if (at < text.size()) text[at] = kPieces[Pick(0, std::size(kPieces) - 1)][0]; break;
+            case 1:
+                if (at < text.size()) text.erase(at, 1);
+                break;
+            default:
+                if (at < text.size()) text[at] = kPieces[Pick(0, std::size(kPieces) - 1)][0];
+                break;
             }
         }
         return {text, std::nullopt};
@@ -160,7 +167,9 @@ TEST(CalculateProperty, EveryEntryEndsInAnOutcomeOfTheCommand) {
         const WindowState before = window.State();
         const std::exception_ptr error = window.Calculate(entry.text);
         const WindowState after = window.State();
-        const auto context = [&] { return "case " + std::to_string(i) + " (seed " + std::to_string(seed) + "): \"" + entry.text + '"'; };
+        const auto context = [&] {
+            return "case " + std::to_string(i) + " (seed " + std::to_string(seed) + "): \"" + entry.text + '"';
+        };
 
         Outcome outcome;
         if (Is<EConvertError>(error)) {
@@ -177,7 +186,8 @@ TEST(CalculateProperty, EveryEntryEndsInAnOutcomeOfTheCommand) {
                 ASSERT_EQ(after, (WindowState{{}, true})) << context();
             }
             for (std::size_t row = 0; outcome == Outcome::Results && row < kResultRows.size(); ++row)
-                ASSERT_TRUE(WellFormed(after.results[row], kResultRows[row].decimals)) << context() << ": " << after.results[row];
+                ASSERT_TRUE(WellFormed(after.results[row], kResultRows[row].decimals))
+                    << context() << ": " << after.results[row];
         }
         if (entry.expected) {
             ASSERT_STREQ(Name(outcome), Name(*entry.expected)) << context();

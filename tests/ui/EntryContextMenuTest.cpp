@@ -23,8 +23,8 @@
 #include "Xclip.h"
 
 namespace {
-const std::vector<std::string> kMenuTexts = {"Отменить", "Вырезать", "Копировать",
-                                             "Вставить", "Удалить",  "Выделить все"};
+const std::vector<std::string> kMenuTexts = {
+    "Отменить", "Вырезать", "Копировать", "Вставить", "Удалить", "Выделить все"};
 // The rows of the menu, in its order.
 enum Row : std::size_t { UndoRow, CutRow, CopyRow, PasteRow, DeleteRow, SelectAllRow };
 
@@ -122,8 +122,8 @@ protected:
     }
 
     bool Keys(std::vector<std::string> keys) {
-        keys.insert(keys.begin(), {"windowfocus", "--sync", std::to_string(fl_xid(form->Window())), "key",
-                                   "--clearmodifiers"});
+        keys.insert(
+            keys.begin(), {"windowfocus", "--sync", std::to_string(fl_xid(form->Window())), "key", "--clearmodifiers"});
         return real_input::Xdotool(keys);
     }
     bool Type(const std::string& text) {
@@ -154,8 +154,7 @@ protected:
                          std::function<pid_t(const Fl_Window&, const menu_rows::Menu&)> act = PressEscape) {
         return Visit(
             [at] {
-                return real_input::Xdotool(
-                    {"mousemove", std::to_string(at.x), std::to_string(at.y), "click", "3"});
+                return real_input::Xdotool({"mousemove", std::to_string(at.x), std::to_string(at.y), "click", "3"});
             },
             std::move(act));
     }
@@ -213,22 +212,24 @@ TEST_P(EntryMenuKey, OpensTheMenuAtTheMiddleOfTheBox) {
     const MenuVisit visit = MenuKey(GetParam());
     ASSERT_TRUE(visit.seen.has_value());
     const TEdit& e = *form->Edit1;
-    const real_input::ScreenPoint middle = real_input::OnScreen(*form, e.Left() + e.Width() / 2, e.Top() + e.Height() / 2);
+    const real_input::ScreenPoint middle =
+        real_input::OnScreen(*form, e.Left() + e.Width() / 2, e.Top() + e.Height() / 2);
     EXPECT_EQ(visit.x, middle.x);
     EXPECT_EQ(visit.y, middle.y);
     EXPECT_EQ(visit.seen->shape, "g|AAgA|g");
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, EntryMenuKey, testing::Values("shift+F10", "Menu"),
-                         [](const auto& test) { return std::string(test.param[0] == 's' ? "ShiftF10" : "MenuKey"); });
+INSTANTIATE_TEST_SUITE_P(Keys, EntryMenuKey, testing::Values("shift+F10", "Menu"), [](const auto& test) {
+    return std::string(test.param[0] == 's' ? "ShiftF10" : "MenuKey");
+});
 
 // What is greyed follows the box and the clipboard: 'A' acts, 'g' is greyed, '|' a line, in the
 // menu's order (undo | cut copy paste delete | select all).
 struct GreyCase {
     const char* name;
-    std::string typed;         // typed first, which leaves a change to undo
-    EntryState state;          // then the text and the selection
-    const char* clipboard;     // text another program holds, or none
+    std::string typed;      // typed first, which leaves a change to undo
+    EntryState state;       // then the text and the selection
+    const char* clipboard;  // text another program holds, or none
     const char* clipboardKind;
     const char* shape;
 };
@@ -251,7 +252,8 @@ TEST_P(EntryMenuGreys, WhatCannotAct) {
     ASSERT_TRUE(visit.seen.has_value());
     EXPECT_EQ(visit.seen->shape, c.shape);
     for (std::size_t i = 0; i < kMenuTexts.size(); ++i)
-        EXPECT_EQ((Entry().ContextMenu().Entries()[i].flags & FL_MENU_INACTIVE) != 0, c.shape[i + (i > 0) + (i > 4)] == 'g')
+        EXPECT_EQ(
+            (Entry().ContextMenu().Entries()[i].flags & FL_MENU_INACTIVE) != 0, c.shape[i + (i > 0) + (i > 4)] == 'g')
             << kMenuTexts[i];
     EXPECT_EQ(State(), before);
 }
@@ -311,16 +313,15 @@ TEST_P(EntryMenuClose, DoesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, EntryMenuClose,
-    testing::Values(CloseCase{"Escape", nullptr},
-                    CloseCase{"ClickOnTheEntry",
-                              [](const TQuarvel& f) {
-                                  return real_input::OnScreen(f, f.Edit1->Left() + 3, f.Edit1->Top() + 3);
-                              }},
-                    CloseCase{"ClickOnTheWindow", [](const TQuarvel& f) { return real_input::OnScreen(f, 200, 320); }},
-                    CloseCase{"ClickOnCalculate",
-                              [](const TQuarvel& f) {
-                                  return real_input::ScreenPoint{f.Window()->x_root() + 40, f.Window()->y_root() + 10};
-                              }}),
+    testing::Values(
+        CloseCase{"Escape", nullptr},
+        CloseCase{"ClickOnTheEntry",
+                  [](const TQuarvel& f) { return real_input::OnScreen(f, f.Edit1->Left() + 3, f.Edit1->Top() + 3); }},
+        CloseCase{"ClickOnTheWindow", [](const TQuarvel& f) { return real_input::OnScreen(f, 200, 320); }},
+        CloseCase{"ClickOnCalculate",
+                  [](const TQuarvel& f) {
+                      return real_input::ScreenPoint{f.Window()->x_root() + 40, f.Window()->y_root() + 10};
+                  }}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // Each item does exactly what its key does. From the same start (12345 typed, 45 selected), the
@@ -371,15 +372,14 @@ TEST_P(EntryCommand, DoesWhatItsKeyDoes) {
     EXPECT_EQ(Fl::focus(), form->Edit1->Widget());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Items, EntryCommand,
-    testing::Values(CommandCase{"Undo", UndoRow, "ctrl+z", {"", 0, 0}, "кОм"},
-                    CommandCase{"Cut", CutRow, "ctrl+x", {"123", 3, 3}, "45"},
-                    CommandCase{"Copy", CopyRow, "ctrl+c", {"12345", 3, 5}, "45"},
-                    CommandCase{"Paste", PasteRow, "ctrl+v", {"123кОм", 9, 9}, "кОм"},
-                    CommandCase{"Delete", DeleteRow, "Delete", {"123", 3, 3}, "кОм"},
-                    CommandCase{"SelectAll", SelectAllRow, "ctrl+a", {"12345", 5, 0}, "кОм"}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Items, EntryCommand,
+                         testing::Values(CommandCase{"Undo", UndoRow, "ctrl+z", {"", 0, 0}, "кОм"},
+                                         CommandCase{"Cut", CutRow, "ctrl+x", {"123", 3, 3}, "45"},
+                                         CommandCase{"Copy", CopyRow, "ctrl+c", {"12345", 3, 5}, "45"},
+                                         CommandCase{"Paste", PasteRow, "ctrl+v", {"123кОм", 9, 9}, "кОм"},
+                                         CommandCase{"Delete", DeleteRow, "Delete", {"123", 3, 3}, "кОм"},
+                                         CommandCase{"SelectAll", SelectAllRow, "ctrl+a", {"12345", 5, 0}, "кОм"}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // A change made through the menu is undone as typing is, and undoing again redoes it; Ctrl+Z and
 // Alt+Backspace undo alike. Undoing selects what it put back.

@@ -43,7 +43,8 @@ struct Snapshot {
 
     // A pixel in window coordinates (the menu bar's top-left is 0, 0).
     TRGB At(int x, int y) const {
-        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3;
+        const std::size_t i =
+            (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3;
         return {rgb.at(i), rgb.at(i + 1), rgb.at(i + 2)};
     }
 

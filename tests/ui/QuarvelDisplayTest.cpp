@@ -15,13 +15,13 @@
 #include <vector>
 
 #include "FormDisplay.h"
-#include "MenuGeometry.h"
 #include "MainWindow.h"
+#include "MenuGeometry.h"
 #include "Separator.h"
 #include "WorkedExamples.h"
 // Last: Xlib's macros (None, Bool) would break the headers above.
-#include "RealInput.h"
 #include <X11/cursorfont.h>
+#include "RealInput.h"
 
 namespace {
 constexpr TRGB Navy{0, 0, 128}, Lime{0, 255, 0}, Yellow{255, 255, 0}, Aqua{0, 255, 255}, Red{255, 0, 0},
@@ -175,7 +175,9 @@ TEST_F(QuarvelOnScreen, ACalculationWidensOnlyTheResultLabelsToTheRight) {
     EXPECT_FALSE(form->Label16->Visible());
 
     const auto results = form->ResultLabels();
-    const auto isResult = [&](const TControl* c) { return std::find(results.begin(), results.end(), c) != results.end(); };
+    const auto isResult = [&](const TControl* c) {
+        return std::find(results.begin(), results.end(), c) != results.end();
+    };
     for (std::size_t i = 0; i < form->Controls().size(); ++i) {
         const TControl& c = *form->Controls()[i];
         const Bounds now = BoundsOf(c);
@@ -201,7 +203,8 @@ TEST_F(QuarvelOnScreen, ACalculationWidensOnlyTheResultLabelsToTheRight) {
     int changedOutside = 0;
     for (int y = 0; y < second.height; ++y)
         for (int x = 0; x < second.width; ++x)
-            if (second.At(x, y) != first.At(x, y) && !insideAResult(x, y) && !inside(*form->Edit1, x, y)) ++changedOutside;
+            if (second.At(x, y) != first.At(x, y) && !insideAResult(x, y) && !inside(*form->Edit1, x, y))
+                ++changedOutside;
     EXPECT_EQ(changedOutside, 0) << "pixels changed outside the result labels and the entry's text";
     // Label15's aqua block ends at its new width; the row beside it is navy again.
     const int right = 208 + form->Label15->Width();
@@ -384,7 +387,8 @@ TEST_F(QuarvelOnScreen, TheMenuAndTheBackgroundShowNoHint) {
         ASSERT_TRUE(real_input::WaitUntil([] { return !Hint().Showing(); }));
         ASSERT_TRUE(real_input::MovePointer(c.point));
         ASSERT_TRUE(real_input::WaitUntil([&] { return Fl::belowmouse() == c.below; }));
-        const auto rest = std::chrono::steady_clock::now() + std::chrono::duration<double>(2 * HintController::HintPause);
+        const auto rest =
+            std::chrono::steady_clock::now() + std::chrono::duration<double>(2 * HintController::HintPause);
         while (std::chrono::steady_clock::now() < rest) Fl::wait(0.01);
         EXPECT_FALSE(Hint().Showing());
     }
@@ -446,7 +450,8 @@ TEST_F(QuarvelOnScreen, EachControlShowsItsCursor) {
     const StandardCursors standard = ReadStandardCursors();
     const real_input::CursorImage drag = DragCursor();
     // The four standard cursors are distinct pictures, and none is the drag cursor.
-    const std::vector<real_input::CursorImage> all = {standard.arrow, standard.cross, standard.help, standard.ibeam, drag};
+    const std::vector<real_input::CursorImage> all = {
+        standard.arrow, standard.cross, standard.help, standard.ibeam, drag};
     for (std::size_t i = 0; i < all.size(); ++i)
         for (std::size_t j = i + 1; j < all.size(); ++j) EXPECT_NE(all[i], all[j]) << i << " and " << j;
 
@@ -526,8 +531,8 @@ void ClickChosenRow(void* data) {
         return;
     }
     const menu_geometry::Point p = menu_geometry::ListRowCentre(*list, *click.bar, click.items, click.chosen);
-    click.clicker = real_input::StartXdotool(
-        {"mousemove", "--sync", std::to_string(list->x_root() + p.x), std::to_string(list->y_root() + p.y), "click", "1"});
+    click.clicker = real_input::StartXdotool({"mousemove", "--sync", std::to_string(list->x_root() + p.x),
+                                              std::to_string(list->y_root() + p.y), "click", "1"});
 }
 
 // A menu that never closed would hang the test: Escape closes it, and the test fails.

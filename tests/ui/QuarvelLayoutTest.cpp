@@ -26,11 +26,13 @@ class QuarvelLayout : public ::testing::Test {
 protected:
     // The captions of the window's lines: the entry's, then the seven result rows'.
     std::vector<TLabel*> Captions() const {
-        return {form->Label1, form->Label2, form->Label3, form->Label4, form->Label5, form->Label6, form->Label7, form->Label8};
+        return {form->Label1, form->Label2, form->Label3, form->Label4,
+                form->Label5, form->Label6, form->Label7, form->Label8};
     }
     // The frame of each caption, in the same order.
     std::vector<TBevel*> CaptionFrames() const {
-        return {form->Bevel2, form->Bevel3, form->Bevel4, form->Bevel5, form->Bevel6, form->Bevel7, form->Bevel8, form->Bevel9};
+        return {form->Bevel2, form->Bevel3, form->Bevel4, form->Bevel5,
+                form->Bevel6, form->Bevel7, form->Bevel8, form->Bevel9};
     }
     // Where a control stands among the window's drawn widgets: a later one is drawn over it.
     int DrawingOrder(const TControl& c) const { return form->Window()->find(c.Widget()); }
@@ -261,16 +263,20 @@ TEST_F(QuarvelLayout, TheMenuHoldsTwoCommandsAndTheAboutNotes) {
         EXPECT_TRUE(note->Bitmap().Empty());
     }
     EXPECT_EQ(form->N4->Caption(),
-              "Расчитываемый темброблок будет вносить на средней частоте полосы пропускания 1kГц затухание около 25 дБ (R1, R3 около 100 кОм).");
+              "Расчитываемый темброблок будет вносить на средней частоте полосы пропускания 1kГц затухание около 25 дБ "
+              "(R1, R3 около 100 кОм).");
     EXPECT_EQ(form->R1R210010k121->Caption(),
-              "При повороте ручек R1 и R3 от упора до упора, затухание, вносимое регулятором на частотах от 100Гц до 10kГц, будет меняться в пределах +-12дБ.");
-    EXPECT_EQ(form->R1R3100151->Caption(), "Программа расчитывает элементы темброблока при сопротивлении R1, R3 от 100 Ом до 15 МОм.");
+              "При повороте ручек R1 и R3 от упора до упора, затухание, вносимое регулятором на частотах от 100Гц до "
+              "10kГц, будет меняться в пределах +-12дБ.");
+    EXPECT_EQ(form->R1R3100151->Caption(),
+              "Программа расчитывает элементы темброблока при сопротивлении R1, R3 от 100 Ом до 15 МОм.");
     EXPECT_FALSE(form->N5->Caption().empty());
     EXPECT_FALSE(form->N6->Caption().empty());
 }
 
 TEST_F(QuarvelLayout, ChoosingANoteChangesNothing) {
-    for (TMenuItem* note : {form->N4, form->R1R210010k121, form->R1R3100151, form->N5, form->N6}) form->MainMenu1->Pick(*note);
+    for (TMenuItem* note : {form->N4, form->R1R210010k121, form->R1R3100151, form->N5, form->N6})
+        form->MainMenu1->Pick(*note);
     EXPECT_FALSE(form->Label16->Visible());
     EXPECT_EQ(form->Edit1->Text(), "0");
     EXPECT_EQ(form->Label9->Caption(), "");

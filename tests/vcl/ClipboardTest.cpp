@@ -11,9 +11,9 @@
 
 #include "Clipboard.h"
 // Last: Xlib's macros (None, Bool) would break the headers above.
+#include <FL/x.H>
 #include "XScreen.h"
 #include "Xclip.h"
-#include <FL/x.H>
 
 namespace {
 
@@ -53,16 +53,15 @@ TEST_P(ClipboardKindTest, IsTextOrNot) {
     EXPECT_EQ(ClipboardOffersText(), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, ClipboardKindTest,
-                         testing::Values(KindCase{"UTF8_STRING", true}, KindCase{"STRING", true},
-                                         KindCase{"text/plain;charset=utf-8", true}, KindCase{"image/png", false},
-                                         KindCase{"application/octet-stream", false}),
-                         [](const auto& test) {
-                             std::string name;
-                             for (const char* c = test.param.kind; *c; ++c)
-                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ClipboardKindTest,
+    testing::Values(KindCase{"UTF8_STRING", true}, KindCase{"STRING", true}, KindCase{"text/plain;charset=utf-8", true},
+                    KindCase{"image/png", false}, KindCase{"application/octet-stream", false}),
+    [](const auto& test) {
+        std::string name;
+        for (const char* c = test.param.kind; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        return name;
+    });
 
 // A program that holds the clipboard and never answers costs the asker a second, not a hang.
 TEST_F(ClipboardTest, AnOwnerThatNeverAnswersOffersNoText) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <typeinfo>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "ComponentClass.h"
@@ -49,19 +49,35 @@ public:
 
 // A small form of every class the builder knows; lines are numbered as a file would have them.
 LayoutObject SampleLayout() {
-    LayoutObject label{"Label9", "TLabel", 5,
-                       {{"Left", Int(208), 6}, {"Top", Int(80), 7}, {"Caption", Str("Результат"), 8},
-                        {"Color", Id("clAqua"), 9}, {"Font.Style", Set({"fsBold"}), 10}, {"Cursor", Id("crDrag"), 11},
-                        {"Hint", Str("Результат расчёта"), 12}, {"ShowHint", Id("True"), 13}, {"Visible", Id("False"), 14}},
-                       {}};
+    LayoutObject label{
+        "Label9",
+        "TLabel",
+        5,
+        {{"Left", Int(208), 6},
+         {"Top", Int(80), 7},
+         {"Caption", Str("Результат"), 8},
+         {"Color", Id("clAqua"), 9},
+         {"Font.Style", Set({"fsBold"}), 10},
+         {"Cursor", Id("crDrag"), 11},
+         {"Hint", Str("Результат расчёта"), 12},
+         {"ShowHint", Id("True"), 13},
+         {"Visible", Id("False"), 14}},
+        {}};
     LayoutObject bevel{"Bevel1", "TBevel", 15, {{"Shape", Id("bsBox"), 16}, {"Style", Id("bsRaised"), 17}}, {}};
     LayoutObject image{"Image1", "TImage", 18, {{"Picture", Str("dot.png"), 19}}, {}};
     LayoutObject edit{"Edit1", "TEdit", 20, {{"Text", Str("0"), 21}, {"Color", Id("clMenu"), 22}}, {}};
     LayoutObject note{"N4", "TMenuItem", 26, {{"Caption", Str("Заметка"), 27}}, {}};
     LayoutObject about{"N3", "TMenuItem", 24, {{"Caption", Str("О программе"), 25}}, {note}};
-    LayoutObject command{"N1", "TMenuItem", 29, {{"Caption", Str("Рассчитать!"), 30}, {"OnClick", Id("ItemClick"), 31}, {"Bitmap", Str("dot.png"), 32}}, {}};
+    LayoutObject command{
+        "N1",
+        "TMenuItem",
+        29,
+        {{"Caption", Str("Рассчитать!"), 30}, {"OnClick", Id("ItemClick"), 31}, {"Bitmap", Str("dot.png"), 32}},
+        {}};
     LayoutObject menu{"MainMenu1", "TMainMenu", 23, {}, {about, command}};
-    return {"Sample", "TTestForm", 1,
+    return {"Sample",
+            "TTestForm",
+            1,
             {{"Caption", Str("Проба"), 2}, {"Color", Id("clNavy"), 3}, {"Menu", Id("MainMenu1"), 4}},
             {label, bevel, image, edit, menu}};
 }
@@ -148,28 +164,70 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenLayout{"unknown colour", [](LayoutObject& o) { Prop(o, 0, 3).value = Id("clPink"); }, 9, "clPink"},
         BrokenLayout{"unknown cursor", [](LayoutObject& o) { Prop(o, 0, 5).value = Id("crHand"); }, 11, "crHand"},
         BrokenLayout{"not a boolean", [](LayoutObject& o) { Prop(o, 0, 8).value = Id("Yes"); }, 14, "Yes"},
-        BrokenLayout{"unknown font style", [](LayoutObject& o) { Prop(o, 0, 4).value = Set({"fsBold", "fsHeavy"}); }, 10, "fsHeavy"},
-        BrokenLayout{"a style not drawn here", [](LayoutObject& o) { Prop(o, 0, 4).value = Set({"fsBold", "fsUnderline"}); }, 10, "fsUnderline"},
+        BrokenLayout{"unknown font style",
+                     [](LayoutObject& o) {
+                         Prop(o, 0, 4).value = Set({"fsBold", "fsHeavy"});
+                     },
+                     10, "fsHeavy"},
+        BrokenLayout{"a style not drawn here",
+                     [](LayoutObject& o) {
+                         Prop(o, 0, 4).value = Set({"fsBold", "fsUnderline"});
+                     },
+                     10, "fsUnderline"},
         BrokenLayout{"style not a set", [](LayoutObject& o) { Prop(o, 0, 4).value = Id("fsBold"); }, 10, "fsBold"},
-        BrokenLayout{"a charset text is not drawn in", [](LayoutObject& o) { o.properties.push_back({"Font.Charset", Id("RUSSIAN_CHARSET"), 5}); }, 5, "RUSSIAN_CHARSET"},
-        BrokenLayout{"a layout made at another density", [](LayoutObject& o) { o.properties.push_back({"PixelsPerInch", Int(120), 5}); }, 5, "120"},
-        BrokenLayout{"a layout made for other lines of text", [](LayoutObject& o) { o.properties.push_back({"TextHeight", Int(16), 5}); }, 5, "16"},
-        BrokenLayout{"handlers expected after reading", [](LayoutObject& o) { o.properties.push_back({"OldCreateOrder", Id("True"), 5}); }, 5, "True"},
-        BrokenLayout{"a colour for a frame", [](LayoutObject& o) { o.children[1].properties.push_back({"Color", Id("clRed"), 18}); }, 18, "Color"},
-        BrokenLayout{"a font for a picture", [](LayoutObject& o) { o.children[2].properties.push_back({"Font.Height", Int(-11), 20}); }, 20, "Font.Height"},
-        BrokenLayout{"a bevel shape not drawn here", [](LayoutObject& o) { Prop(o, 1, 0).value = Id("bsFrame"); }, 16, "bsFrame"},
-        BrokenLayout{"unknown bevel shape", [](LayoutObject& o) { Prop(o, 1, 0).value = Id("bsCircle"); }, 16, "bsCircle"},
+        BrokenLayout{"a charset text is not drawn in",
+                     [](LayoutObject& o) {
+                         o.properties.push_back({"Font.Charset", Id("RUSSIAN_CHARSET"), 5});
+                     },
+                     5, "RUSSIAN_CHARSET"},
+        BrokenLayout{"a layout made at another density",
+                     [](LayoutObject& o) {
+                         o.properties.push_back({"PixelsPerInch", Int(120), 5});
+                     },
+                     5, "120"},
+        BrokenLayout{"a layout made for other lines of text",
+                     [](LayoutObject& o) {
+                         o.properties.push_back({"TextHeight", Int(16), 5});
+                     },
+                     5, "16"},
+        BrokenLayout{"handlers expected after reading",
+                     [](LayoutObject& o) {
+                         o.properties.push_back({"OldCreateOrder", Id("True"), 5});
+                     },
+                     5, "True"},
+        BrokenLayout{"a colour for a frame",
+                     [](LayoutObject& o) {
+                         o.children[1].properties.push_back({"Color", Id("clRed"), 18});
+                     },
+                     18, "Color"},
+        BrokenLayout{"a font for a picture",
+                     [](LayoutObject& o) {
+                         o.children[2].properties.push_back({"Font.Height", Int(-11), 20});
+                     },
+                     20, "Font.Height"},
+        BrokenLayout{"a bevel shape not drawn here", [](LayoutObject& o) { Prop(o, 1, 0).value = Id("bsFrame"); }, 16,
+                     "bsFrame"},
+        BrokenLayout{
+            "unknown bevel shape", [](LayoutObject& o) { Prop(o, 1, 0).value = Id("bsCircle"); }, 16, "bsCircle"},
         BrokenLayout{"number for a string", [](LayoutObject& o) { Prop(o, 0, 2).value = Int(5); }, 8, "5"},
         BrokenLayout{"string for a number", [](LayoutObject& o) { Prop(o, 0, 0).value = Str("x"); }, 6, "'x'"},
-        BrokenLayout{"string for an identifier", [](LayoutObject& o) { Prop(o, 0, 3).value = Str("clAqua"); }, 9, "'clAqua'"},
-        BrokenLayout{"number out of range", [](LayoutObject& o) { Prop(o, 0, 0).value = Int(1'000'000'000'000); }, 6, "1000000000000"},
-        BrokenLayout{"missing picture", [](LayoutObject& o) { Prop(o, 2, 0).value = Str("nothere.png"); }, 19, "nothere.png"},
-        BrokenLayout{"unknown handler", [](LayoutObject& o) { o.children[4].children[1].properties[1].value = Id("Missing"); }, 31, "Missing"},
+        BrokenLayout{
+            "string for an identifier", [](LayoutObject& o) { Prop(o, 0, 3).value = Str("clAqua"); }, 9, "'clAqua'"},
+        BrokenLayout{"number out of range", [](LayoutObject& o) { Prop(o, 0, 0).value = Int(1'000'000'000'000); }, 6,
+                     "1000000000000"},
+        BrokenLayout{
+            "missing picture", [](LayoutObject& o) { Prop(o, 2, 0).value = Str("nothere.png"); }, 19, "nothere.png"},
+        BrokenLayout{
+            "unknown handler", [](LayoutObject& o) { o.children[4].children[1].properties[1].value = Id("Missing"); },
+            31, "Missing"},
         BrokenLayout{"unknown menu", [](LayoutObject& o) { o.properties[2].value = Id("MainMenu2"); }, 4, "MainMenu2"},
         BrokenLayout{"a label as the menu", [](LayoutObject& o) { o.properties[2].value = Id("Label9"); }, 4, "Label9"},
-        BrokenLayout{"menu item outside a menu", [](LayoutObject& o) { o.children[1].className = "TMenuItem"; }, 15, "TMenuItem"},
-        BrokenLayout{"control inside a menu", [](LayoutObject& o) { o.children[4].children[0].className = "TLabel"; }, 24, "TLabel"},
-        BrokenLayout{"control inside a control", [](LayoutObject& o) { o.children[0].children.push_back(o.children[1]); }, 15, "TBevel"},
+        BrokenLayout{"menu item outside a menu", [](LayoutObject& o) { o.children[1].className = "TMenuItem"; }, 15,
+                     "TMenuItem"},
+        BrokenLayout{"control inside a menu", [](LayoutObject& o) { o.children[4].children[0].className = "TLabel"; },
+                     24, "TLabel"},
+        BrokenLayout{"control inside a control",
+                     [](LayoutObject& o) { o.children[0].children.push_back(o.children[1]); }, 15, "TBevel"},
         BrokenLayout{"name used twice", [](LayoutObject& o) { o.children[1].name = "label9"; }, 15, "label9"},
         BrokenLayout{"the form's own name", [](LayoutObject& o) { o.children[1].name = "Sample"; }, 15, "Sample"}),
     [](const ::testing::TestParamInfo<BrokenLayout>& param) {
@@ -192,10 +250,11 @@ public:
     using TTestForm::TTestForm;
     TLabel* frame = nullptr;
 };
-[[maybe_unused]] const TComponentClass& missingALabelClass =
-    RegisterClass(ClassOf<TFormMissingALabel, TTestForm>("TFormMissingALabel").Field("Label10", &TFormMissingALabel::Label10));
-[[maybe_unused]] const TComponentClass& frameForALabelClass = RegisterClass(
-    ClassOf<TFormTakingAFrameForALabel, TTestForm>("TFormTakingAFrameForALabel").Field("Bevel1", &TFormTakingAFrameForALabel::frame));
+[[maybe_unused]] const TComponentClass& missingALabelClass = RegisterClass(
+    ClassOf<TFormMissingALabel, TTestForm>("TFormMissingALabel").Field("Label10", &TFormMissingALabel::Label10));
+[[maybe_unused]] const TComponentClass& frameForALabelClass =
+    RegisterClass(ClassOf<TFormTakingAFrameForALabel, TTestForm>("TFormTakingAFrameForALabel")
+                      .Field("Bevel1", &TFormTakingAFrameForALabel::frame));
 
 template <class Form>
 void ExpectFieldError(int line, const char* word) {

@@ -60,8 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
         UndoCase{"BackspaceRun", "1234", {{3, "4", ""}, {2, "3", ""}}, "1234", {2, 4}, {2, 2}},
         UndoCase{"DeleteRun", "1234", {{0, "1", ""}, {0, "2", ""}}, "1234", {0, 2}, {0, 0}},
         UndoCase{"TypingThenTypingElsewhere", "ab", {{2, "", "c"}, {0, "", "x"}}, "abc", {0, 0}, {0, 1}},
-        UndoCase{"TypingThenBackspace", "", {{0, "", "a"}, {1, "", "b"}, {2, "", "c"}, {2, "c", ""}}, "abc", {2, 3},
-                 {2, 2}},
+        UndoCase{
+            "TypingThenBackspace", "", {{0, "", "a"}, {1, "", "b"}, {2, "", "c"}, {2, "c", ""}}, "abc", {2, 3}, {2, 2}},
         UndoCase{"DeleteThenTypingThere", "1234", {{1, "2", ""}, {1, "", "9"}}, "1234", {1, 2}, {1, 2}},
         UndoCase{"PasteThenTypingOnAfterIt", "12", {{2, "", "xyz"}, {5, "", "w"}}, "12", {2, 2}, {2, 6}},
         UndoCase{"CyrillicCut", "47 кОм", {{2, " кОм", ""}}, "47 кОм", {2, 9}, {2, 2}}),

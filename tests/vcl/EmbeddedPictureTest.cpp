@@ -8,9 +8,7 @@
 
 namespace {
 
-std::vector<int> Pixels(const EmbeddedPicture& p) {
-    return {p.pixels, p.pixels + p.width * p.height * p.depth};
-}
+std::vector<int> Pixels(const EmbeddedPicture& p) { return {p.pixels, p.pixels + p.width * p.height * p.depth}; }
 
 // The pictures are decoded when the program is built: rows from the top, RGBA where there is
 // transparency, RGB otherwise (palette pictures expanded).
@@ -20,8 +18,8 @@ TEST(EmbeddedPicture, IsDecodedRowByRowWithItsTransparency) {
     EXPECT_EQ(rgba->width, 3);
     EXPECT_EQ(rgba->height, 2);
     ASSERT_EQ(rgba->depth, 4);
-    EXPECT_EQ(Pixels(*rgba), (std::vector<int>{255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255,  //
-                                               255, 255, 255, 255, 0, 0, 0, 255, 10, 20, 30, 0}));
+    EXPECT_EQ(Pixels(*rgba), (std::vector<int>{255, 0,   0,   255, 0, 255, 0, 255, 0,  0,  255, 255,  //
+                                               255, 255, 255, 255, 0, 0,   0, 255, 10, 20, 30,  0}));
 
     const EmbeddedPicture* palette = FindPicture("palette.png");
     ASSERT_NE(palette, nullptr);

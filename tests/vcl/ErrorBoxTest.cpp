@@ -18,7 +18,6 @@
 
 #include "Xdotool.h"
 
-
 namespace {
 
 const std::string kTitle = "Quarvel";
@@ -124,7 +123,8 @@ CloseAction PressKey(const std::string& key) {
 }
 
 void ClickOk(BoxVisit& visit, Fl_Window& box) {
-    Xdotool(visit, box, {"mousemove", "--window", "%1", std::to_string(visit.okX), std::to_string(visit.okY), "click", "1"});
+    Xdotool(visit, box,
+            {"mousemove", "--window", "%1", std::to_string(visit.okX), std::to_string(visit.okY), "click", "1"});
 }
 
 // The frame's close control reaches the program as the window manager's delete request.
@@ -156,12 +156,11 @@ TEST_P(ErrorBoxCloses, AndShowsTitleMessageAndOk) {
     EXPECT_TRUE(visit.okButtonFound);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, ErrorBoxCloses,
-                         testing::Values(CloseCase{"Enter", PressKey("Return")},
-                                         CloseCase{"Escape", PressKey("Escape")},
-                                         CloseCase{"ClickOnOK", ClickOk},
-                                         CloseCase{"FrameClose", SendDeleteRequest}),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ErrorBoxCloses,
+    testing::Values(CloseCase{"Enter", PressKey("Return")}, CloseCase{"Escape", PressKey("Escape")},
+                    CloseCase{"ClickOnOK", ClickOk}, CloseCase{"FrameClose", SendDeleteRequest}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 // Other keys leave the box open: once xdotool has typed one and exited, its key has reached the
 // server, and a round trip brings it here before the box is looked at again.

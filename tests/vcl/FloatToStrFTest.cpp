@@ -31,11 +31,9 @@ TEST_P(FixedFormat, RoundsTheExactValue) {
 INSTANTIATE_TEST_SUITE_P(
     Values, FixedFormat,
     testing::Values(
-        Case{10.0L, 8, 2, "10.00"}, Case{0.0L, 8, 4, "0.0000"}, Case{220.0L, 8, 4, "220.0000"},
-        Case{47.0L, 8, 0, "47"},
+        Case{10.0L, 8, 2, "10.00"}, Case{0.0L, 8, 4, "0.0000"}, Case{220.0L, 8, 4, "220.0000"}, Case{47.0L, 8, 0, "47"},
         // exact halves round away from zero; anything above a half rounds up
-        Case{0.125L, 8, 2, "0.13"}, Case{-0.125L, 8, 2, "-0.13"}, Case{2.5L, 8, 0, "3"},
-        Case{0.375L, 8, 2, "0.38"},
+        Case{0.125L, 8, 2, "0.13"}, Case{-0.125L, 8, 2, "-0.13"}, Case{2.5L, 8, 0, "3"}, Case{0.375L, 8, 2, "0.38"},
         // the float nearest 4.7 lies below it, yet shows as 4.70
         Case{static_cast<long double>(4.7f), 8, 2, "4.70"},
         // the double nearest 0.015 lies below it: the exact value decides, not its decimal name
@@ -49,8 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{123456.789L, 8, 4, "123456.7900"}, Case{0.000123456789L, 3, 10, "0.0001230000"},
         Case{99999999.0L, 8, 2, "99999999.00"},
         // more whole digits than the precision: exponent form
-        Case{1.0e10L, 8, 2, "1.0000000E+10"},
-        Case{std::numeric_limits<long double>::infinity(), 8, 2, "INF"},
+        Case{1.0e10L, 8, 2, "1.0000000E+10"}, Case{std::numeric_limits<long double>::infinity(), 8, 2, "INF"},
         Case{-std::numeric_limits<long double>::infinity(), 8, 2, "-INF"},
         Case{std::numeric_limits<long double>::quiet_NaN(), 8, 2, "NAN"},
         // the smallest subnormal: far below a half at any shown decimal

@@ -21,8 +21,8 @@ struct OptionDefault {
 
 // From Fl::option's documentation: a user with no preference files has these.
 constexpr OptionDefault kDefaults[] = {
-    {Fl::OPTION_ARROW_FOCUS, "OPTION_ARROW_FOCUS", false},   {Fl::OPTION_VISIBLE_FOCUS, "OPTION_VISIBLE_FOCUS", true},
-    {Fl::OPTION_DND_TEXT, "OPTION_DND_TEXT", true},          {Fl::OPTION_SHOW_TOOLTIPS, "OPTION_SHOW_TOOLTIPS", true},
+    {Fl::OPTION_ARROW_FOCUS, "OPTION_ARROW_FOCUS", false},    {Fl::OPTION_VISIBLE_FOCUS, "OPTION_VISIBLE_FOCUS", true},
+    {Fl::OPTION_DND_TEXT, "OPTION_DND_TEXT", true},           {Fl::OPTION_SHOW_TOOLTIPS, "OPTION_SHOW_TOOLTIPS", true},
     {Fl::OPTION_FNFC_USES_GTK, "OPTION_FNFC_USES_GTK", true},
 };
 

@@ -12,14 +12,14 @@ namespace {
 // One line per value, so that a whole tree compares as text and a mismatch shows where it is.
 std::string Describe(const LayoutValue& value) {
     switch (value.kind) {
-        case LayoutValue::Kind::String: return "str '" + value.text + "'";
-        case LayoutValue::Kind::Integer: return "int " + std::to_string(value.number);
-        case LayoutValue::Kind::Identifier: return "id " + value.text;
-        case LayoutValue::Kind::Set: {
-            std::string text = "set [";
-            for (std::size_t i = 0; i < value.members.size(); ++i) text += (i ? "," : "") + value.members[i];
-            return text + "]";
-        }
+    case LayoutValue::Kind::String: return "str '" + value.text + "'";
+    case LayoutValue::Kind::Integer: return "int " + std::to_string(value.number);
+    case LayoutValue::Kind::Identifier: return "id " + value.text;
+    case LayoutValue::Kind::Set: {
+        std::string text = "set [";
+        for (std::size_t i = 0; i < value.members.size(); ++i) text += (i ? "," : "") + value.members[i];
+        return text + "]";
+    }
     }
     return "?";
 }
@@ -28,8 +28,8 @@ void Describe(const LayoutObject& object, int depth, std::vector<std::string>& o
     const std::string indent(static_cast<std::size_t>(depth) * 2, ' ');
     out.push_back(std::to_string(object.line) + " " + indent + object.name + ": " + object.className);
     for (const LayoutProperty& property : object.properties) {
-        out.push_back(std::to_string(property.line) + " " + indent + "  " + property.name + " = " +
-                      Describe(property.value));
+        out.push_back(
+            std::to_string(property.line) + " " + indent + "  " + property.name + " = " + Describe(property.value));
     }
     for (const LayoutObject& child : object.children) Describe(child, depth + 1, out);
 }
@@ -142,7 +142,8 @@ TEST(LayoutParser, CountsLinesAcrossLineEndingsAndBlanks) {
         "\t Left = 1 Top = 2\r\n"
         "  object B: TB end\r\n"
         "end");
-    EXPECT_EQ(Describe(root), (std::vector<std::string>{"1 A: TA", "3   Left = int 1", "3   Top = int 2", "4   B: TB"}));
+    EXPECT_EQ(
+        Describe(root), (std::vector<std::string>{"1 A: TA", "3   Left = int 1", "3   Top = int 2", "4   B: TB"}));
 }
 
 TEST(LayoutParser, TakesNestingUpToItsLimit) {
@@ -220,7 +221,8 @@ TEST(LayoutParser, RejectsBrokenLayoutsNamingLineAndWord) {
         {head + "  Caption = 'abc", 3, "'abc", "незакрытая строка"},
         // a long word is cut to 40 characters, at a character boundary
         {head + "  Caption = '" + Repeat("Ж", 100000), 3, "'" + Repeat("Ж", 39) + "…", "незакрытая строка"},
-        {head + "  '" + Repeat("ab", 30) + "' = 1\nend", 3, "'" + Repeat("ab", 19) + "a…", "ожидалось имя свойства вместо"},
+        {head + "  '" + Repeat("ab", 30) + "' = 1\nend", 3, "'" + Repeat("ab", 19) + "a…",
+         "ожидалось имя свойства вместо"},
         {head + "  Caption = 'a' +\nend", 4, "end", "ожидалась строка вместо"},
         {head + "  Caption = 'a' + 5\nend", 3, "5", "ожидалась строка вместо"},
         {head + "  Caption = #0\nend", 3, "#0", "недопустимый код символа"},

@@ -30,8 +30,10 @@ protected:
         auto* item = form.InsertComponent(std::make_unique<TMenuItem>(&form));
         item->SetName(name);
         item->SetCaption(caption);
-        if (parent) parent->Add(*item);
-        else menu->Add(*item);
+        if (parent)
+            parent->Add(*item);
+        else
+            menu->Add(*item);
         return item;
     }
 

@@ -57,13 +57,14 @@ public:
         .Creatable()
         .Property("Text", &TProbe::SetText, StringValue)
         .Property("Number", &TProbe::SetNumber, IntegerValue)
-        .Property("OnPoke", [](TProbe& p, const LayoutProperty& value, TReader& reader) { p.onPoke = reader.Handler(value); }));
-[[maybe_unused]] const TComponentClass& boxClass =
-    RegisterClass(ClassOf<TProbeBox, TProbe>("TProbeBox").Creatable().Property("Flag", &TProbeBox::SetFlag, BooleanValue));
+        .Property("OnPoke",
+                  [](TProbe& p, const LayoutProperty& value, TReader& reader) { p.onPoke = reader.Handler(value); }));
+[[maybe_unused]] const TComponentClass& boxClass = RegisterClass(
+    ClassOf<TProbeBox, TProbe>("TProbeBox").Creatable().Property("Flag", &TProbeBox::SetFlag, BooleanValue));
 [[maybe_unused]] const TComponentClass& itemClass = RegisterClass(
-    ClassOf<TProbeItem, TProbe>("TProbeItem").Creatable().Property("Tags", [](TProbeItem& i, const LayoutProperty& p, TReader&) {
-        i.tags = SetValue(p);
-    }));
+    ClassOf<TProbeItem, TProbe>("TProbeItem")
+        .Creatable()
+        .Property("Tags", [](TProbeItem& i, const LayoutProperty& p, TReader&) { i.tags = SetValue(p); }));
 [[maybe_unused]] const TComponentClass& rootClass = RegisterClass(
     ClassOf<TProbeRoot, TProbe>("TProbeRoot")
         .Method("Poke", &TProbeRoot::Poke)
@@ -150,23 +151,24 @@ TEST_P(ReaderFaults, NameTheLineAndTheWord) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReaderFaults,
-    ::testing::Values(Fault{"unknown class", "Box1: TProbeBox", "Box1: TProbeBag", 9, "TProbeBag"},
-                      Fault{"another root class", "Root: TProbeRoot", "Root: TProbe", 1, "TProbe"},
-                      Fault{"a class only read into", "First: TProbe\n", "First: TProbeRoot\n", 4, "TProbeRoot"},
-                      Fault{"unknown property", "Number = 7", "Count = 7", 6, "Count"},
-                      Fault{"a property of a derived class", "Number = 7", "Flag = True", 6, "Flag"},
-                      Fault{"a root property on a component", "Number = 7", "Partner = Box1", 6, "Partner"},
-                      Fault{"a value of the wrong kind", "Number = 7", "Number = '7'", 6, "'7'"},
-                      Fault{"unknown handler", "OnPoke = Poke", "OnPoke = Prod", 7, "Prod"},
-                      Fault{"reference to nothing", "Partner = Box1", "Partner = Box2", 3, "Box2"},
-                      Fault{"reference of another class", "Partner = Box1", "Partner = First", 3, "First"},
-                      Fault{"an item outside a box", "First: TProbe\n", "First: TProbeItem\n", 4, "TProbeItem"},
-                      Fault{"an object in one that holds none", "    OnPoke = Poke\n",
-                            "    OnPoke = Poke\n    object Inner: TProbe\n    end\n", 8, "TProbe"},
-                      Fault{"a name taken, in other letters", "Item1: TProbeItem", "FIRST: TProbeItem", 12, "FIRST"},
-                      Fault{"the root's own name", "Item1: TProbeItem", "root: TProbeItem", 12, "root"},
-                      Fault{"a field without its component", "object First: TProbe", "object Second: TProbe", 1, "First"},
-                      Fault{"a field given another class", "object First: TProbe", "object Item1: TProbe", 4, "Item1"}),
+    ::testing::Values(
+        Fault{"unknown class", "Box1: TProbeBox", "Box1: TProbeBag", 9, "TProbeBag"},
+        Fault{"another root class", "Root: TProbeRoot", "Root: TProbe", 1, "TProbe"},
+        Fault{"a class only read into", "First: TProbe\n", "First: TProbeRoot\n", 4, "TProbeRoot"},
+        Fault{"unknown property", "Number = 7", "Count = 7", 6, "Count"},
+        Fault{"a property of a derived class", "Number = 7", "Flag = True", 6, "Flag"},
+        Fault{"a root property on a component", "Number = 7", "Partner = Box1", 6, "Partner"},
+        Fault{"a value of the wrong kind", "Number = 7", "Number = '7'", 6, "'7'"},
+        Fault{"unknown handler", "OnPoke = Poke", "OnPoke = Prod", 7, "Prod"},
+        Fault{"reference to nothing", "Partner = Box1", "Partner = Box2", 3, "Box2"},
+        Fault{"reference of another class", "Partner = Box1", "Partner = First", 3, "First"},
+        Fault{"an item outside a box", "First: TProbe\n", "First: TProbeItem\n", 4, "TProbeItem"},
+        Fault{"an object in one that holds none", "    OnPoke = Poke\n",
+              "    OnPoke = Poke\n    object Inner: TProbe\n    end\n", 8, "TProbe"},
+        Fault{"a name taken, in other letters", "Item1: TProbeItem", "FIRST: TProbeItem", 12, "FIRST"},
+        Fault{"the root's own name", "Item1: TProbeItem", "root: TProbeItem", 12, "root"},
+        Fault{"a field without its component", "object First: TProbe", "object Second: TProbe", 1, "First"},
+        Fault{"a field given another class", "object First: TProbe", "object Item1: TProbe", 4, "Item1"}),
     [](const ::testing::TestParamInfo<Fault>& param) {
         std::string name = param.param.what;
         for (char& c : name)

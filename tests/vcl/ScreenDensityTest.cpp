@@ -21,12 +21,8 @@ TEST(MulDiv, RoundsToTheNearestWithHalvesAwayFromZero) {
         {5, 144, 96, 8},      // 7.5
         {1, 120, 96, 1},      // 1.25
         {1, 144, 96, 2},      // 1.5: a one-pixel line is two at 144 dpi
-        {668, 192, 96, 1336},
-        {348, 144, 96, 522},
-        {7, 1, 3, 2},
-        {-7, 1, 3, -2},
-        {0, 288, 96, 0},
-        {2000000, 288, 96, 6000000},  // the product needs more than 32 bits
+        {668, 192, 96, 1336}, {348, 144, 96, 522}, {7, 1, 3, 2},
+        {-7, 1, 3, -2},       {0, 288, 96, 0},     {2000000, 288, 96, 6000000},  // the product needs more than 32 bits
     };
     for (const Case& c : cases)
         EXPECT_EQ(MulDiv(c.number, c.m, c.d), c.expected) << c.number << " × " << c.m << " / " << c.d;
@@ -67,8 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Nothing set, or the design density: nothing changes.
         DensityCase{nullptr, kNone, 96, {}}, DensityCase{nullptr, "96", 96, {}}, DensityCase{"", kNone, 96, {}},
         // The desktop's density.
-        DensityCase{nullptr, "144", 144, {}}, DensityCase{nullptr, "192", 192, {}}, DensityCase{nullptr, " 120 ", 120, {}},
-        DensityCase{nullptr, "96.4", 96, {}}, DensityCase{nullptr, "143.5", 144, {}},
+        DensityCase{nullptr, "144", 144, {}}, DensityCase{nullptr, "192", 192, {}},
+        DensityCase{nullptr, " 120 ", 120, {}}, DensityCase{nullptr, "96.4", 96, {}},
+        DensityCase{nullptr, "143.5", 144, {}},
         // A density outside what the window is drawn at goes to the nearest end, silently.
         DensityCase{nullptr, "72", 96, {}}, DensityCase{nullptr, "24", 96, {}}, DensityCase{nullptr, "384", 288, {}},
         DensityCase{nullptr, "960", 288, {}},
@@ -118,9 +115,9 @@ TEST(XftDpiResource, IsReadAsXftReadsIt) {
         {"Xft.antialias:\t1\nXft.dpi:\t144\nXft.hinting:\t1\n", "144"},
         {"Xcursor.size:\t48\n", kNone},
         {"! a comment\nXft.dpi: 120\n", "120"},
-        {"*dpi:\t168\n", "168"},                 // a wider line that Xft.dpi falls under
+        {"*dpi:\t168\n", "168"},                   // a wider line that Xft.dpi falls under
         {"Xft.dpi:\t96\nXft.dpi:\t192\n", "192"},  // the last line of a name holds
-        {"Xft.dpi:\tabc\n", "abc"},              // read as written; whether it makes sense is decided later
+        {"Xft.dpi:\tabc\n", "abc"},                // read as written; whether it makes sense is decided later
         {"Xft.dpix:\t192\nXXft.dpi:\t192\n", kNone},
     };
     for (const Case& c : cases) EXPECT_EQ(XftDpiResource(c.resources), c.dpi) << (c.resources ? c.resources : "null");

@@ -52,24 +52,23 @@ TEST_P(StrToFloatAccepts, TheNearestExtendedValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Syntax, StrToFloatAccepts,
-    testing::Values(Accepted{&kEnglish, "47", 47.0L}, Accepted{&kEnglish, "0.1", kPointOne},
-                    Accepted{&kEnglish, "  3.3\t", kThreePointThree}, Accepted{&kEnglish, "+2.5", 2.5L},
-                    Accepted{&kEnglish, "-0", -0.0L}, Accepted{&kEnglish, ".5", 0.5L},
-                    Accepted{&kEnglish, "5.", 5.0L}, Accepted{&kEnglish, "1e3", 1000.0L},
-                    Accepted{&kEnglish, "1.5E-2", Extended(0xF5C28F5C28F5C28F, -70)}, Accepted{&kEnglish, "2e+1", 20.0L},
-                    Accepted{&kEnglish, "0.099999999", Extended(0xCCCCCCAA70B4FC7F, -67)},
-                    // a Russian locale writes a comma, and a point is taken too
-                    Accepted{&kRussian, "3,3", kThreePointThree}, Accepted{&kRussian, "3.3", kThreePointThree},
-                    Accepted{&kGerman, "14999,999", Extended(0xEA5FFEF9DB22D0E5, -50)},
-                    // below the extended range: underflow gives zero, not an error
-                    Accepted{&kEnglish, "1e-5000", 0.0L},
-                    // the ends of the extended range: its largest value, its subnormal numbers
-                    // with their own spacing, and zero below half the smallest of them
-                    Accepted{&kEnglish, "1.18973149535723176502e4932", Extended(0xFFFFFFFFFFFFFFFF, 16320)},
-                    Accepted{&kEnglish, "1e-4940", Extended(27433340514, -16445)},
-                    Accepted{&kEnglish, "-1e-4940", -Extended(27433340514, -16445)},
-                    Accepted{&kEnglish, "2e-4951", Extended(1, -16445)},
-                    Accepted{&kEnglish, "1.8e-4951", 0.0L}));
+    testing::Values(
+        Accepted{&kEnglish, "47", 47.0L}, Accepted{&kEnglish, "0.1", kPointOne},
+        Accepted{&kEnglish, "  3.3\t", kThreePointThree}, Accepted{&kEnglish, "+2.5", 2.5L},
+        Accepted{&kEnglish, "-0", -0.0L}, Accepted{&kEnglish, ".5", 0.5L}, Accepted{&kEnglish, "5.", 5.0L},
+        Accepted{&kEnglish, "1e3", 1000.0L}, Accepted{&kEnglish, "1.5E-2", Extended(0xF5C28F5C28F5C28F, -70)},
+        Accepted{&kEnglish, "2e+1", 20.0L}, Accepted{&kEnglish, "0.099999999", Extended(0xCCCCCCAA70B4FC7F, -67)},
+        // a Russian locale writes a comma, and a point is taken too
+        Accepted{&kRussian, "3,3", kThreePointThree}, Accepted{&kRussian, "3.3", kThreePointThree},
+        Accepted{&kGerman, "14999,999", Extended(0xEA5FFEF9DB22D0E5, -50)},
+        // below the extended range: underflow gives zero, not an error
+        Accepted{&kEnglish, "1e-5000", 0.0L},
+        // the ends of the extended range: its largest value, its subnormal numbers
+        // with their own spacing, and zero below half the smallest of them
+        Accepted{&kEnglish, "1.18973149535723176502e4932", Extended(0xFFFFFFFFFFFFFFFF, 16320)},
+        Accepted{&kEnglish, "1e-4940", Extended(27433340514, -16445)},
+        Accepted{&kEnglish, "-1e-4940", -Extended(27433340514, -16445)},
+        Accepted{&kEnglish, "2e-4951", Extended(1, -16445)}, Accepted{&kEnglish, "1.8e-4951", 0.0L}));
 
 struct Rejected {
     const TFormatSettings* settings;
@@ -93,15 +92,14 @@ TEST_P(StrToFloatRejects, WithAConversionErrorQuotingTheText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Syntax, StrToFloatRejects,
-    testing::Values(Rejected{&kEnglish, "abc"},
-                    Rejected{&kEnglish, "47k"}, Rejected{&kEnglish, "1.2.3"}, Rejected{&kEnglish, "."},
-                    Rejected{&kEnglish, "-"}, Rejected{&kEnglish, "1e"}, Rejected{&kEnglish, "1e+"},
-                    Rejected{&kEnglish, "4 7"}, Rejected{&kEnglish, "1,500"},
+    testing::Values(Rejected{&kEnglish, "abc"}, Rejected{&kEnglish, "47k"}, Rejected{&kEnglish, "1.2.3"},
+                    Rejected{&kEnglish, "."}, Rejected{&kEnglish, "-"}, Rejected{&kEnglish, "1e"},
+                    Rejected{&kEnglish, "1e+"}, Rejected{&kEnglish, "4 7"}, Rejected{&kEnglish, "1,500"},
                     Rejected{&kEnglish, "3,3"}, Rejected{&kEnglish, "inf"}, Rejected{&kEnglish, "nan"},
                     Rejected{&kEnglish, "0x10"}, Rejected{&kEnglish, "--1"}, Rejected{&kEnglish, "1e99999"},
                     // rounds beyond the largest extended value, though a wider long double holds it
-                    Rejected{&kEnglish, "1.18973149535723176506e4932"},
-                    Rejected{&kRussian, "3,3,3"}, Rejected{&kRussian, "1\u202f500"},
+                    Rejected{&kEnglish, "1.18973149535723176506e4932"}, Rejected{&kRussian, "3,3,3"},
+                    Rejected{&kRussian, "1\u202f500"},
                     // where a point groups digits, "1.500" is fifteen hundred, not one and a half
                     Rejected{&kGerman, "1.500"}, Rejected{&kGerman, "3.3"}));
 
@@ -120,8 +118,7 @@ TEST(StrToFloat, RoundsATextNextToAMidpointOnce) {
     const NearMidpoint cases[] = {
         {"4.69999999999999999960968721790521840375731699", 0x9666666666666665, 0x9666666666666665},
         {"4.70000000000000000004336808689942017736029812", 0x9666666666666666, 0x9666666666666667},
-        {"4.69999999999999999960968721790521840375731699168682098388671875", 0x9666666666666665,
-         0x9666666666666666},
+        {"4.69999999999999999960968721790521840375731699168682098388671875", 0x9666666666666665, 0x9666666666666666},
     };
     for (const auto& c : cases) {
         const long double value = StrToFloat(c.text, kEnglish);

@@ -28,7 +28,9 @@ TEST(Abbreviated, CountsCharactersAndNeverCutsOneInTwo) {
         {Repeat("ж", 6), 5, Repeat("ж", 5) + "…"},
         {"ab€𝄞xyz", 4, "ab€𝄞…"},
         // A byte that is no UTF-8 counts as one character, and is kept as it is.
-        {"a\xFF\x80" "bc", 3, "a\xFF\x80…"},
+        {"a\xFF\x80"
+         "bc",
+         3, "a\xFF\x80…"},
         {Repeat("x", 1000), 40, Repeat("x", 40) + "…"},
     };
     for (const Case& c : cases) EXPECT_EQ(Abbreviated(c.text, c.maxCharacters), c.expected) << c.text;

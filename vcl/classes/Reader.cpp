@@ -15,8 +15,9 @@ void TReader::Read(const LayoutObject& tree) {
     for (const LayoutObject& child : tree.children) ReadObject(child, root_);
     for (const auto& settle : fixups_) settle();
     for (const std::string& field : rootClass_.FieldNames()) {
-        const bool bound = std::any_of(boundFields_.begin(), boundFields_.end(),
-                                       [&field](const std::string& name) { return SameName(name, field); });
+        const bool bound = std::any_of(boundFields_.begin(), boundFields_.end(), [&field](const std::string& name) {
+            return SameName(name, field);
+        });
         if (!bound) throw ELayoutError(tree.line, field, "нет компонента для поля");
     }
 }

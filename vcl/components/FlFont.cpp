@@ -2,10 +2,10 @@
 
 #include <FL/Fl.H>
 
+#include <strings.h>
 #include <deque>
 #include <map>
 #include <string>
-#include <strings.h>
 #include <utility>
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include <cerrno>
 #include <clocale>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 
 #include "ErrorBox.h"
 #include "FlColor.h"
@@ -78,7 +78,8 @@ void TApplication::Initialize() {
     // it, unless QUARVEL_SCALE says otherwise. A setting that makes no sense is named and ignored.
     const ScreenDensity density =
         ChooseScreenDensity(std::getenv("QUARVEL_SCALE"), XftDpiResource(XResourceManagerString(display)));
-    for (const std::string& ignored : density.ignored) std::fprintf(stderr, "%s: %s\n", title_.c_str(), ignored.c_str());
+    for (const std::string& ignored : density.ignored)
+        std::fprintf(stderr, "%s: %s\n", title_.c_str(), ignored.c_str());
     TheScreen->SetPixelsPerInch(density.pixelsPerInch);
 }
 
@@ -90,8 +91,7 @@ void TApplication::Run() {
     // Fl::wait returns after each batch of events; the loop ends when the main form is closed,
     // even if another window (an error box) were still open. A main form the window manager has
     // minimised, or shows on another desktop, is still open.
-    while (mainForm_->Visible() && Fl::wait() >= 0) {
-    }
+    while (mainForm_->Visible() && Fl::wait() >= 0) {}
 }
 
 void TApplication::HandleException(const std::exception_ptr& error) {

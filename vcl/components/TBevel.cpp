@@ -46,9 +46,7 @@ void TBevel::Paint() {
 }
 
 namespace {
-TBevelShape ShapeValue(const LayoutProperty& p) {
-    return EnumValue<TBevelShape>(p, {{"bsBox", bsBox}});
-}
+TBevelShape ShapeValue(const LayoutProperty& p) { return EnumValue<TBevelShape>(p, {{"bsBox", bsBox}}); }
 
 TBevelStyle StyleValue(const LayoutProperty& p) {
     return EnumValue<TBevelStyle>(p, {{"bsLowered", bsLowered}, {"bsRaised", bsRaised}});

@@ -47,8 +47,7 @@ Fl_Cursor StandardCursor(TCursor cursor) {
 }
 }  // namespace
 
-TForm::TForm(TComponent* owner)
-    : TComponent(owner), window_(std::make_unique<FormWindow>(*this, 0, 0, 320, 240)) {
+TForm::TForm(TComponent* owner) : TComponent(owner), window_(std::make_unique<FormWindow>(*this, 0, 0, 320, 240)) {
     // The resizable corner: a zero-size box at the bottom right, so that growing the window
     // moves and stretches nothing.
     auto* corner = new Fl_Box(320, 240, 0, 0);  // the window owns and deletes it
@@ -227,8 +226,8 @@ bool TForm::Visible() const { return window_->shown(); }
 bool TForm::Showing() const { return window_->shown() && window_->visible(); }
 
 void TForm::SelectNext() {
-    const auto focused = std::find_if(controls_.begin(), controls_.end(),
-                                      [](const TControl* c) { return c->Widget() == Fl::focus(); });
+    const auto focused =
+        std::find_if(controls_.begin(), controls_.end(), [](const TControl* c) { return c->Widget() == Fl::focus(); });
     FocusFrom(focused == controls_.end() ? 0 : static_cast<std::size_t>(focused - controls_.begin()) + 1);
 }
 
@@ -288,7 +287,9 @@ auto OnlyInteger(int kept) {
                       f.SetPixelsPerInch(DesignPixelsPerInch);
                   })
         .Property("TextHeight", OnlyInteger(13))
-        .Property("OldCreateOrder", [](TForm&, const LayoutProperty& p, TReader&) { EnumValue<bool>(p, {{"False", false}}); });
+        .Property("OldCreateOrder", [](TForm&, const LayoutProperty& p, TReader&) {
+            EnumValue<bool>(p, {{"False", false}});
+        });
     AddFontProperties(form);
     return RegisterClass(form);
 }();

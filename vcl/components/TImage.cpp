@@ -41,8 +41,8 @@ void TImage::Paint() {
         for (int row = 0; row < image.h(); row += kRowsAtATime) {
             const int rows = std::min(kRowsAtATime, image.h() - row);
             if (fl_not_clipped(w.x(), w.y() + row, image.w(), rows))
-                fl_draw_image(pixels + static_cast<std::ptrdiff_t>(row) * lineBytes, w.x(), w.y() + row, image.w(), rows,
-                              depth, lineBytes);
+                fl_draw_image(pixels + static_cast<std::ptrdiff_t>(row) * lineBytes, w.x(), w.y() + row, image.w(),
+                              rows, depth, lineBytes);
         }
     } else {
         picture_.Image()->draw(w.x(), w.y());
@@ -51,6 +51,6 @@ void TImage::Paint() {
 }
 
 namespace {
-[[maybe_unused]] const TComponentClass& imageClass =
-    RegisterClass(ClassOf<TImage, TControl>("TImage").Creatable().Property("Picture", &TImage::SetPicture, PictureValue));
+[[maybe_unused]] const TComponentClass& imageClass = RegisterClass(
+    ClassOf<TImage, TControl>("TImage").Creatable().Property("Picture", &TImage::SetPicture, PictureValue));
 }  // namespace

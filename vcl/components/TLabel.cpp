@@ -11,8 +11,7 @@
 #include "LayoutValues.h"
 #include "PaintedWidget.h"
 
-TLabel::TLabel(TComponent* owner)
-    : TControl(owner, std::make_unique<PaintedWidget>([this] { Paint(); })) {
+TLabel::TLabel(TComponent* owner) : TControl(owner, std::make_unique<PaintedWidget>([this] { Paint(); })) {
     TControl::SetBounds(0, 0, 65, 13);
     givenWidth_ = 65;
     givenHeight_ = 13;

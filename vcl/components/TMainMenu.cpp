@@ -26,8 +26,7 @@ void ItemChosen(Fl_Widget*, void* item) {
 }
 }  // namespace
 
-TMainMenu::TMainMenu(TComponent* owner)
-    : TComponent(owner), bar_(std::make_unique<MenuBarWidget>()), keyboard_(*bar_) {
+TMainMenu::TMainMenu(TComponent* owner) : TComponent(owner), bar_(std::make_unique<MenuBarWidget>()), keyboard_(*bar_) {
     if (bar_->parent()) bar_->parent()->remove(bar_.get());
     bar_->box(FL_FLAT_BOX);
     bar_->down_box(FL_THIN_DOWN_BOX);
@@ -108,7 +107,8 @@ void TMainMenu::ChangeScale(int m, int d) {
     const auto scaleGlyphs = [m, d](auto& self, const std::vector<TMenuItem*>& items) -> void {
         for (TMenuItem* item : items) {
             const TPicture& glyph = item->Bitmap();
-            if (!glyph.Empty()) item->SetBitmap(glyph.Scaled(MulDiv(glyph.Width(), m, d), MulDiv(glyph.Height(), m, d)));
+            if (!glyph.Empty())
+                item->SetBitmap(glyph.Scaled(MulDiv(glyph.Width(), m, d), MulDiv(glyph.Height(), m, d)));
             self(self, item->Items());
         }
     };
@@ -118,5 +118,6 @@ void TMainMenu::ChangeScale(int m, int d) {
 
 namespace {
 // A menu stands directly in its form's block; its items stand in its own.
-[[maybe_unused]] const TComponentClass& mainMenuClass = RegisterClass(ClassOf<TMainMenu, TComponent>("TMainMenu").Creatable());
+[[maybe_unused]] const TComponentClass& mainMenuClass =
+    RegisterClass(ClassOf<TMainMenu, TComponent>("TMainMenu").Creatable());
 }  // namespace

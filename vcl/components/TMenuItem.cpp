@@ -22,9 +22,12 @@ void TMenuItem::Add(TMenuItem& item) {
 }
 
 bool TMenuItem::SetParentComponent(TComponent& parent) {
-    if (auto* menu = dynamic_cast<TMainMenu*>(&parent)) menu->Add(*this);
-    else if (auto* item = dynamic_cast<TMenuItem*>(&parent)) item->Add(*this);
-    else return false;
+    if (auto* menu = dynamic_cast<TMainMenu*>(&parent))
+        menu->Add(*this);
+    else if (auto* item = dynamic_cast<TMenuItem*>(&parent))
+        item->Add(*this);
+    else
+        return false;
     return true;
 }
 
@@ -47,5 +50,7 @@ namespace {
         .Creatable()
         .Property("Caption", &TMenuItem::SetCaption, StringValue)
         .Property("Bitmap", &TMenuItem::SetBitmap, PictureValue)
-        .Property("OnClick", [](TMenuItem& item, const LayoutProperty& p, TReader& reader) { item.SetOnClick(reader.Handler(p)); }));
+        .Property("OnClick", [](TMenuItem& item, const LayoutProperty& p, TReader& reader) {
+            item.SetOnClick(reader.Handler(p));
+        }));
 }  // namespace

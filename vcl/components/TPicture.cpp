@@ -32,8 +32,8 @@ TPicture TPicture::Scaled(int width, int height) const {
     picture.name_ = name_;
     const int depth = image_->d();
     const int lineBytes = image_->ld() ? image_->ld() : image_->w() * depth;
-    picture.pixels_ = ResampleBilinear(reinterpret_cast<const unsigned char*>(image_->data()[0]), image_->w(), image_->h(),
-                                       depth, lineBytes, width, height);
+    picture.pixels_ = ResampleBilinear(reinterpret_cast<const unsigned char*>(image_->data()[0]), image_->w(),
+                                       image_->h(), depth, lineBytes, width, height);
     // A vector keeps its buffer when it is moved, so the image may point into it.
     picture.image_ = std::make_unique<Fl_RGB_Image>(picture.pixels_.data(), width, height, depth);
     return picture;

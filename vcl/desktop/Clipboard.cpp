@@ -17,9 +17,15 @@ using std::chrono::steady_clock;
 constexpr milliseconds kAnswerLimit(1000);
 
 // The kinds of data that FLTK pastes as text: file names copied in a file manager among them.
-constexpr std::array kTextKinds = {"UTF8_STRING", "text/plain;charset=utf-8", "text/plain;charset=UTF-8",
-                                   "text/plain",  "STRING",                   "TEXT",
-                                   "COMPOUND_TEXT", "text/uri-list"};
+constexpr std::array kTextKinds = {
+    "UTF8_STRING",
+    "text/plain;charset=utf-8",
+    "text/plain;charset=UTF-8",
+    "text/plain",
+    "STRING",
+    "TEXT",
+    "COMPOUND_TEXT",
+    "text/uri-list"};
 
 // Asks the clipboard's owner for the kinds of data it offers. The question goes on a connection
 // of its own, with a window of its own for the answer: on FLTK's connection FLTK would take the

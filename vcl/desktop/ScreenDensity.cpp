@@ -61,8 +61,8 @@ ScreenDensity ChooseScreenDensity(const char* scale, const std::optional<std::st
             density.pixelsPerInch = std::clamp(Rounded(*dpi), LeastPixelsPerInch, GreatestPixelsPerInch);
             return density;
         }
-        density.ignored.push_back("Xft.dpi " + Quoted(*xftDpi) +
-                                  " не учитывается: плотность экрана — число от 24 до 960 точек на дюйм");
+        density.ignored.push_back(
+            "Xft.dpi " + Quoted(*xftDpi) + " не учитывается: плотность экрана — число от 24 до 960 точек на дюйм");
     }
     return density;
 }

@@ -17,9 +17,9 @@ struct ScreenDensity {
 };
 
 // The density from the user's settings: QUARVEL_SCALE (`scale`, a factor from 1 to 3; null or
-// empty where it is not set) where it is given, else the desktop's Xft.dpi brought within 96 to 288, else 96. A setting whose value is no
-// number in its range is ignored and named in `ignored`; an Xft.dpi that is a screen's density
-// but lies outside what the window is drawn at is brought to the nearest end, as it is no mistake.
+// empty where it is not set) where it is given, else the desktop's Xft.dpi brought within 96 to 288, else 96. A setting
+// whose value is no number in its range is ignored and named in `ignored`; an Xft.dpi that is a screen's density but
+// lies outside what the window is drawn at is brought to the nearest end, as it is no mistake.
 ScreenDensity ChooseScreenDensity(const char* scale, const std::optional<std::string>& xftDpi);
 
 // The value of the resource Xft.dpi in a resource database's text (what desktops set on the X

@@ -77,7 +77,8 @@ bool AwaitPropertyChange(::Window window, Atom property, std::chrono::millisecon
     while (true) {
         while (XCheckTypedWindowEvent(fl_display, window, PropertyNotify, &event))
             if (event.xproperty.atom == property) return true;
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) return false;
         pollfd connection{ConnectionNumber(fl_display), POLLIN, 0};
         poll(&connection, 1, static_cast<int>(left.count()));
@@ -98,8 +99,8 @@ FrameExtents ExpectedFrameExtents() {
     const ::Window root = RootWindow(fl_display, fl_screen);
     XSetWindowAttributes attributes{};
     attributes.event_mask = PropertyChangeMask;
-    const ::Window probe = XCreateWindow(fl_display, root, 0, 0, 1, 1, 0, CopyFromParent, InputOutput, CopyFromParent,
-                                         CWEventMask, &attributes);
+    const ::Window probe = XCreateWindow(
+        fl_display, root, 0, 0, 1, 1, 0, CopyFromParent, InputOutput, CopyFromParent, CWEventMask, &attributes);
     XEvent message{};
     message.xclient.type = ClientMessage;
     message.xclient.window = probe;
@@ -109,9 +110,8 @@ FrameExtents ExpectedFrameExtents() {
     XFlush(fl_display);
     // A window manager answers at once; one that is stuck must not hold the program back for long.
     constexpr std::chrono::milliseconds kPatience{500};
-    const FrameExtents extents = AwaitPropertyChange(probe, Intern("_NET_FRAME_EXTENTS"), kPatience)
-                                     ? ReadFrameExtents(probe)
-                                     : FrameExtents{};
+    const FrameExtents extents =
+        AwaitPropertyChange(probe, Intern("_NET_FRAME_EXTENTS"), kPatience) ? ReadFrameExtents(probe) : FrameExtents{};
     XDestroyWindow(fl_display, probe);
     return extents;
 }
@@ -142,8 +142,8 @@ void DescribeDialog(unsigned long xid, unsigned long owner) {
     const long motif[5] = {kMwmHintsFunctions | kMwmHintsDecorations, kMwmFuncMove | kMwmFuncClose,
                            kMwmDecorBorder | kMwmDecorTitle | kMwmDecorMenu, 0, 0};
     const Atom motifHints = Intern("_MOTIF_WM_HINTS");
-    XChangeProperty(fl_display, xid, motifHints, motifHints, 32, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(motif), 5);
+    XChangeProperty(
+        fl_display, xid, motifHints, motifHints, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(motif), 5);
 }
 
 void DescribeTooltip(unsigned long xid) { SetAtoms(xid, "_NET_WM_WINDOW_TYPE", Intern("_NET_WM_WINDOW_TYPE_TOOLTIP")); }

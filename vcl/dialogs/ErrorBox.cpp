@@ -65,9 +65,10 @@ void PlaceOverOwner(Fl_Window& box, Fl_Window* owner) {
         Fl::screen_work_area(area.x, area.y, area.w, area.h, owner->x() + owner->w() / 2, owner->y() + owner->h() / 2);
     else
         Fl::screen_work_area(area.x, area.y, area.w, area.h);
-    const ScreenRect over = owned ? ScreenRect{owner->x() - frame.left, owner->y() - frame.top,
-                                               owner->w() + frame.left + frame.right, owner->h() + frame.top + frame.bottom}
-                                  : area;
+    const ScreenRect over =
+        owned ? ScreenRect{owner->x() - frame.left, owner->y() - frame.top, owner->w() + frame.left + frame.right,
+                           owner->h() + frame.top + frame.bottom}
+              : area;
     const ScreenRect placed =
         CentredWithin(over, box.w() + frame.left + frame.right, box.h() + frame.top + frame.bottom, area);
     box.position(placed.x + frame.left, placed.y + frame.top);
@@ -99,8 +100,8 @@ void ShowErrorBox(const std::string& title, const std::string& message, Fl_Windo
     text.labelsize(m.fontSize);
     text.align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_WRAP);
 
-    Fl_Return_Button ok((boxWidth - m.buttonWidth) / 2, boxHeight - m.margin - m.buttonHeight, m.buttonWidth,
-                        m.buttonHeight, "OK");
+    Fl_Return_Button ok(
+        (boxWidth - m.buttonWidth) / 2, boxHeight - m.margin - m.buttonHeight, m.buttonWidth, m.buttonHeight, "OK");
     ok.labelfont(font);
     ok.labelsize(m.fontSize);
     ok.callback(HideWindowOf);

@@ -38,8 +38,7 @@ public:
 
     // Opens the menu with its top-left corner at x, y of the window the current event came to, and
     // returns the command chosen; none where it was closed without one (Escape, a click elsewhere).
-    std::optional<EditCommand> Choose(int x, int y, const EditState& state, Fl_Font font,
-                                      Fl_Fontsize size);
+    std::optional<EditCommand> Choose(int x, int y, const EditState& state, Fl_Font font, Fl_Fontsize size);
 
     // The entries as last shown, for tests that look at the menu.
     const std::vector<Fl_Menu_Item>& Entries() const { return entries_; }

@@ -11,9 +11,7 @@ MenuKeyboard* MenuKeyboard::engaged_ = nullptr;
 namespace {
 bool IsAlt(int key) { return key == FL_Alt_L || key == FL_Alt_R; }
 
-bool IsF10Alone() {
-    return Fl::event_key() == FL_F + 10 && !Fl::event_state(FL_SHIFT | FL_CTRL | FL_ALT | FL_META);
-}
+bool IsF10Alone() { return Fl::event_key() == FL_F + 10 && !Fl::event_state(FL_SHIFT | FL_CTRL | FL_ALT | FL_META); }
 }  // namespace
 
 MenuKeyboard::~MenuKeyboard() {

@@ -29,10 +29,10 @@ std::vector<Tap> Taps(int from, int to) {
 }
 }  // namespace
 
-std::vector<unsigned char> ResampleBilinear(const unsigned char* pixels, int width, int height, int depth, int lineBytes,
-                                            int newWidth, int newHeight) {
-    std::vector<unsigned char> out(static_cast<std::size_t>(newWidth) * static_cast<std::size_t>(newHeight) *
-                                   static_cast<std::size_t>(depth));
+std::vector<unsigned char> ResampleBilinear(const unsigned char* pixels, int width, int height, int depth,
+                                            int lineBytes, int newWidth, int newHeight) {
+    std::vector<unsigned char> out(
+        static_cast<std::size_t>(newWidth) * static_cast<std::size_t>(newHeight) * static_cast<std::size_t>(depth));
     if (width <= 0 || height <= 0 || newWidth <= 0 || newHeight <= 0) return out;
     const bool alpha = depth == 2 || depth == 4;
     const int colours = alpha ? depth - 1 : depth;
@@ -42,7 +42,8 @@ std::vector<unsigned char> ResampleBilinear(const unsigned char* pixels, int wid
         const unsigned char* upper = pixels + static_cast<std::ptrdiff_t>(row.first) * lineBytes;
         const unsigned char* lower = pixels + static_cast<std::ptrdiff_t>(row.second) * lineBytes;
         for (const Tap& column : columns) {
-            const std::ptrdiff_t left = std::ptrdiff_t{column.first} * depth, right = std::ptrdiff_t{column.second} * depth;
+            const std::ptrdiff_t left = std::ptrdiff_t{column.first} * depth,
+                                 right = std::ptrdiff_t{column.second} * depth;
             const unsigned char* corner[4] = {upper + left, upper + right, lower + left, lower + right};
             // The corners' weights, in 65536ths.
             const int weight[4] = {(kOne - column.weight) * (kOne - row.weight), column.weight * (kOne - row.weight),

@@ -9,5 +9,5 @@
 // arithmetic: the same pixels on every processor. FLTK's bilinear copy (Fl_RGB_Image::RGB_scaling)
 // weighs by alpha too, but lines up the pixels' corners, not their centres: it never reaches the
 // last column and row (black and white stretched to six pixels end on 212, not 255).
-std::vector<unsigned char> ResampleBilinear(const unsigned char* pixels, int width, int height, int depth, int lineBytes,
-                                            int newWidth, int newHeight);
+std::vector<unsigned char> ResampleBilinear(const unsigned char* pixels, int width, int height, int depth,
+                                            int lineBytes, int newWidth, int newHeight);

@@ -76,21 +76,21 @@ private:
 
     LayoutValue ParseValue() {
         switch (current_.kind) {
-            case Kind::String: return ParseString();
-            case Kind::Number:
-            case Kind::Plus:
-            case Kind::Minus: return ParseInteger();
-            case Kind::OpenBracket: return ParseSet();
-            case Kind::Word:
-                if (IsPlainName()) {
-                    LayoutValue value;
-                    value.kind = LayoutValue::Kind::Identifier;
-                    value.text = current_.source;
-                    Advance();
-                    return value;
-                }
-                break;
-            default: break;
+        case Kind::String: return ParseString();
+        case Kind::Number:
+        case Kind::Plus:
+        case Kind::Minus: return ParseInteger();
+        case Kind::OpenBracket: return ParseSet();
+        case Kind::Word:
+            if (IsPlainName()) {
+                LayoutValue value;
+                value.kind = LayoutValue::Kind::Identifier;
+                value.text = current_.source;
+                Advance();
+                return value;
+            }
+            break;
+        default: break;
         }
         Fail("ожидалось значение вместо");
     }
@@ -161,9 +161,7 @@ private:
         }
     }
 
-    bool IsKeyword(std::string_view keyword) const {
-        return current_.kind == Kind::Word && current_.source == keyword;
-    }
+    bool IsKeyword(std::string_view keyword) const { return current_.kind == Kind::Word && current_.source == keyword; }
 
     // A name that is neither dotted nor one of the two keywords.
     bool IsPlainName() const {

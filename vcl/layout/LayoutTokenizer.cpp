@@ -49,14 +49,14 @@ LayoutToken LayoutTokenizer::Next() {
 
     LayoutToken::Kind kind{};
     switch (c) {
-        case '=': kind = LayoutToken::Kind::Equals; break;
-        case ':': kind = LayoutToken::Kind::Colon; break;
-        case ',': kind = LayoutToken::Kind::Comma; break;
-        case '[': kind = LayoutToken::Kind::OpenBracket; break;
-        case ']': kind = LayoutToken::Kind::CloseBracket; break;
-        case '+': kind = LayoutToken::Kind::Plus; break;
-        case '-': kind = LayoutToken::Kind::Minus; break;
-        default: FailAtCharacter();
+    case '=': kind = LayoutToken::Kind::Equals; break;
+    case ':': kind = LayoutToken::Kind::Colon; break;
+    case ',': kind = LayoutToken::Kind::Comma; break;
+    case '[': kind = LayoutToken::Kind::OpenBracket; break;
+    case ']': kind = LayoutToken::Kind::CloseBracket; break;
+    case '+': kind = LayoutToken::Kind::Plus; break;
+    case '-': kind = LayoutToken::Kind::Minus; break;
+    default: FailAtCharacter();
     }
     ++pos_;
     return Make(kind, pos_ - 1);
@@ -161,8 +161,7 @@ void LayoutTokenizer::ReadCharCode(std::string& out) {
         }
         ++pos_;
     }
-    const bool scalar = codePoint != 0 && codePoint <= kLastCodePoint &&
-                        !(codePoint >= 0xD800 && codePoint <= 0xDFFF);
+    const bool scalar = codePoint != 0 && codePoint <= kLastCodePoint && !(codePoint >= 0xD800 && codePoint <= 0xDFFF);
     if (!valid || !anyDigit || !scalar) Fail(text_.substr(start, pos_ - start), "недопустимый код символа");
     AppendUtf8(out, codePoint);
 }

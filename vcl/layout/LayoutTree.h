@@ -20,7 +20,7 @@ struct LayoutValue {
 struct LayoutProperty {
     std::string name;  // dotted where the file writes it so: "Font.Height"
     LayoutValue value;
-    int line = 0;      // where the property starts, counted from 1
+    int line = 0;  // where the property starts, counted from 1
 };
 
 struct LayoutObject {

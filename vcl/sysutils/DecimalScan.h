@@ -7,8 +7,8 @@
 // [e|E [sign] digits]. Each part is a view into the text, empty where the number has none.
 struct DecimalParts {
     std::string_view sign;
-    std::string_view whole;       // the digits before the separator
-    std::string_view fraction;    // the digits after it
+    std::string_view whole;     // the digits before the separator
+    std::string_view fraction;  // the digits after it
     std::string_view exponentSign;
     std::string_view exponentDigits;  // empty: no exponent
     std::size_t length = 0;           // how much of the text the number takes

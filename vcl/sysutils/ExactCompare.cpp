@@ -60,8 +60,8 @@ public:
 
     friend std::strong_ordering operator<=>(const BigUnsigned& a, const BigUnsigned& b) {
         if (a.limbs_.size() != b.limbs_.size()) return a.limbs_.size() <=> b.limbs_.size();
-        return std::lexicographical_compare_three_way(a.limbs_.rbegin(), a.limbs_.rend(), b.limbs_.rbegin(),
-                                                      b.limbs_.rend());
+        return std::lexicographical_compare_three_way(
+            a.limbs_.rbegin(), a.limbs_.rend(), b.limbs_.rbegin(), b.limbs_.rend());
     }
 
 private:

@@ -51,7 +51,8 @@ BinaryValue Decompose(long double magnitude) {
         const auto bits = std::bit_cast<std::uint64_t>(narrowed);
         constexpr int kFractionBits = 52, kBias = 1023;
         constexpr std::uint64_t kHiddenBit = std::uint64_t{1} << kFractionBits;
-        return {(bits & (kHiddenBit - 1)) | kHiddenBit, kBias + kFractionBits - static_cast<int>(bits >> kFractionBits)};
+        return {
+            (bits & (kHiddenBit - 1)) | kHiddenBit, kBias + kFractionBits - static_cast<int>(bits >> kFractionBits)};
     }
     int exponent = 0;
     const long double fraction = std::frexp(magnitude, &exponent);  // in [0.5, 1), or 0
@@ -99,9 +100,9 @@ void AppendNumber(std::string& out, std::uint64_t n, int width) {
 
 std::string ExponentForm(long double value, int precision, const TFormatSettings& settings) {
     std::array<char, 64> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                   std::chars_format::scientific, precision - 1)
-                         .ptr;
+    const auto end =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific, precision - 1)
+            .ptr;
     std::string text(buffer.data(), end);
     const auto point = text.find('.');
     if (point != std::string::npos) text.replace(point, 1, settings.DecimalSeparator);
@@ -112,8 +113,7 @@ std::string ExponentForm(long double value, int precision, const TFormatSettings
 
 }  // namespace
 
-std::string FloatToStrF(long double value, TFloatFormat, int precision, int digits,
-                        const TFormatSettings& settings) {
+std::string FloatToStrF(long double value, TFloatFormat, int precision, int digits, const TFormatSettings& settings) {
     if (std::isnan(value)) return "NAN";
     if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
     precision = std::clamp(precision, 1, kMostDigits);

@@ -1,8 +1,8 @@
 #include "StrToFloat.h"
 
+#include <locale.h>
 #include <cmath>
 #include <cstdlib>
-#include <locale.h>
 #include <string>
 
 #include "DecimalScan.h"
