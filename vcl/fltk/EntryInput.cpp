@@ -64,6 +64,11 @@ int EntryInput::HandleEvent(int event) {
         }
         break;
     case FL_PASTE: return Paste();
+    case FL_FOCUS: {
+        const int taken = Fl_Input::handle(event);
+        if (taken && OnFocus) OnFocus();
+        return taken;
+    }
     default: break;
     }
     return Fl_Input::handle(event);
