@@ -56,8 +56,9 @@ bool OfferKey(int event, AccessibleSink& sink) {
 // first, and hear which window the window manager gave the keyboard.
 int DispatchEvent(int event, Fl_Window* window) {
     if (AccessibleSink* sink = AccessibilitySink(); sink && OfferKey(event, *sink)) return 1;
-    // Behind a modal box a form does not have the keyboard, whatever the window manager says.
-    if (TForm* form = TForm::Of(window); form && (event == FL_FOCUS || event == FL_UNFOCUS))
+    // Behind a modal box a form does not have the keyboard, whatever the window manager says; a list
+    // dropped from its menu bar takes the keyboard with a grab and leaves the form active.
+    if (TForm* form = TForm::Of(window); form && !Fl::grab() && (event == FL_FOCUS || event == FL_UNFOCUS))
         form->SetActive(event == FL_FOCUS && (!Fl::modal() || Fl::modal() == window));
     Application->Hints().Observe(event, window);
     if (MenuKeyboard* keys = MenuKeyboardFor(window); keys && keys->Observe(event, window)) return 1;

@@ -10,6 +10,7 @@
 #include "FlFont.h"
 #include "FontProperties.h"
 #include "LayoutValues.h"
+#include "MenuKeyboard.h"
 #include "PastedLine.h"
 #include "PostToLoop.h"
 
@@ -25,8 +26,10 @@ TEdit::TEdit(TComponent* owner)
     EntryInput& input = InputOf(Widget());
     input.when(FL_WHEN_CHANGED);
     input.callback([](Fl_Widget*, void* edit) { static_cast<TEdit*>(edit)->TextEdited(); }, this);
+    // While the keyboard is in the menu bar, the highlighted item has the focus for assistive
+    // technologies, though the box keeps FLTK's.
     input.OnFocus = [this] {
-        if (AccessibleSink* sink = AccessibilitySink()) sink->FocusChanged(*this);
+        if (AccessibleSink* sink = AccessibilitySink(); sink && !MenuKeyboard::Engaged()) sink->FocusChanged(*this);
     };
 }
 
