@@ -8,7 +8,7 @@
 // (the bridge offers the interfaces a type implements). A peer holds its object until the object
 // goes; from then on it is defunct and answers nothing.
 
-// The peer of `object`, made (with `parent` as its ATK parent) the first time it is asked for.
+// The peer of `object`, made the first time it is asked for, under the peer of the object's parent.
 AtkObject* PeerOf(Accessible& object);
 // The object a peer stands for, or null once it has gone.
 Accessible* ObjectOf(gpointer peer);
