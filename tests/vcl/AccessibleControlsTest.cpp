@@ -31,6 +31,9 @@ public:
     void TextChanged(Accessible& changed, const std::string& before) override {
         heard.push_back("text '" + before + "' -> '" + changed.AccessibleText() + "'");
     }
+    void CaretMoved(Accessible& text, int caret) override {
+        heard.push_back("caret " + text.AccessibleName() + " " + std::to_string(caret));
+    }
     void ShowingChanged(Accessible& changed, bool showing) override {
         heard.push_back((showing ? "shown " : "hidden ") + changed.AccessibleName());
     }

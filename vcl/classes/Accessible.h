@@ -100,6 +100,7 @@ public:
     virtual ~AccessibleSink() = default;
     virtual void FocusChanged(Accessible& now) = 0;
     virtual void TextChanged(Accessible& changed, const std::string& before) = 0;
+    virtual void CaretMoved(Accessible& text, int caret) = 0;
     virtual void ShowingChanged(Accessible& changed, bool showing) = 0;
     virtual void WindowActivated(Accessible& window) = 0;
     virtual void WindowDeactivated(Accessible& window) = 0;

@@ -31,6 +31,9 @@ TEdit::TEdit(TComponent* owner)
     input.OnFocus = [this] {
         if (AccessibleSink* sink = AccessibilitySink(); sink && !MenuKeyboard::Engaged()) sink->FocusChanged(*this);
     };
+    input.OnCaretMoved = [this] {
+        if (AccessibleSink* sink = AccessibilitySink()) sink->CaretMoved(*this, Caret());
+    };
 }
 
 std::string TEdit::Text() const {

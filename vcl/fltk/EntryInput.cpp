@@ -35,7 +35,9 @@ void EntryInput::Edit(Change&& change) {
 
 int EntryInput::handle(int event) {
     int handled = 0;
+    const int caret = position();
     Edit([&] { handled = HandleEvent(event); });
+    if (position() != caret && OnCaretMoved) OnCaretMoved();
     return handled;
 }
 

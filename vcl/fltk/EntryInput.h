@@ -38,8 +38,9 @@ public:
 
     int handle(int event) override;
 
-    // Called when the box takes the keyboard focus.
+    // Called when the box takes the keyboard focus, and when an event moved the caret.
     std::function<void()> OnFocus;
+    std::function<void()> OnCaretMoved;
 
 private:
     int HandleEvent(int event);

@@ -2,11 +2,14 @@
 
 #include "AtkPeers.h"
 #include "AtkToolkit.h"
+#include "TextEdit.h"
 
 namespace {
 bool IsWindow(const Accessible& object) {
     return object.Role() == AccessibleRole::Frame || object.Role() == AccessibleRole::Alert;
 }
+
+gint Characters(const std::string& text) { return static_cast<gint>(g_utf8_strlen(text.c_str(), -1)); }
 
 // The focused object inside `object`, or null.
 Accessible* FocusedIn(Accessible& object) {
@@ -30,16 +33,22 @@ void BridgeSink::FocusChanged(Accessible& now) {
     G_GNUC_END_IGNORE_DEPRECATIONS
 }
 
+// Only what changed is told: a screen reader echoes the character typed, not the whole line again.
 void BridgeSink::TextChanged(Accessible& changed, const std::string& before) {
     if (gone_) return;
     AtkObject* peer = PeerOf(changed);
-    const std::string now = changed.AccessibleText();
-    const auto removed = static_cast<gint>(g_utf8_strlen(before.c_str(), -1));
-    const auto inserted = static_cast<gint>(g_utf8_strlen(now.c_str(), -1));
-    if (removed) g_signal_emit_by_name(peer, "text-remove", 0, removed, before.c_str());
-    if (inserted) g_signal_emit_by_name(peer, "text-insert", 0, inserted, now.c_str());
+    const TextEdit change = LeastReplacement(before, changed.AccessibleText());
+    const gint at = Characters(before.substr(0, change.at));
+    if (!change.removed.empty())
+        g_signal_emit_by_name(peer, "text-remove", at, Characters(change.removed), change.removed.c_str());
+    if (!change.inserted.empty())
+        g_signal_emit_by_name(peer, "text-insert", at, Characters(change.inserted), change.inserted.c_str());
     if (changed.Role() == AccessibleRole::Label) g_object_notify(G_OBJECT(peer), "accessible-name");
     if (changed.Live()) announcement_.Changed(changed);
+}
+
+void BridgeSink::CaretMoved(Accessible& text, int caret) {
+    if (!gone_) g_signal_emit_by_name(PeerOf(text), "text-caret-moved", caret);
 }
 
 void BridgeSink::ShowingChanged(Accessible& changed, bool showing) {
