@@ -115,16 +115,17 @@ void ShowErrorBox(const std::string& title, const std::string& message, Fl_Windo
     PlaceOverOwner(box, owner);
     const unsigned long ownerId = owner && owner->shown() ? fl_xid(owner) : 0;
     ShowDescribed(box, [ownerId](unsigned long xid) { DescribeDialog(xid, ownerId); });
+    // Outside an application's tree the box is nothing to assistive technologies.
     ErrorBoxAccessible accessible(box, text, ok, application);
     if (application) application->AddWindow(accessible);
-    if (AccessibleSink* sink = AccessibilitySink()) {
+    if (AccessibleSink* sink = AccessibilitySink(); sink && application) {
         sink->WindowActivated(accessible);
         sink->FocusChanged(accessible.Ok());
     }
     while (box.shown()) {
         Fl::wait();
     }
-    if (AccessibleSink* sink = AccessibilitySink()) sink->WindowDeactivated(accessible);
+    if (AccessibleSink* sink = AccessibilitySink(); sink && application) sink->WindowDeactivated(accessible);
     if (application) application->RemoveWindow(accessible);
     if (focused.exists() && focused.widget()->window() && focused.widget()->window()->shown())
         focused.widget()->take_focus();
