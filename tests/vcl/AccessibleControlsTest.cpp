@@ -283,4 +283,16 @@ TEST_F(AccessibleForm, RequestsAreRefusedBehindAModalBoxAndOnHiddenControls) {
     EXPECT_EQ(edit->Text(), "0");
 }
 
+// A request accepted for a form that is gone before the loop runs it does nothing.
+TEST(AccessibleRequests, OutliveTheirControlHarmlessly) {
+    auto form = std::make_unique<TForm>(nullptr);
+    auto* edit = form->InsertComponent(std::make_unique<TEdit>(form.get()));
+    edit->SetParent(form.get());
+    form->Show();
+    for (int i = 0; i < 100 && !form->Window()->visible(); ++i) Fl::wait(0.02);
+    ASSERT_TRUE(edit->RequestText("47"));
+    form.reset();
+    Pump();  // under the sanitizers a use of the gone control would fail here
+}
+
 }  // namespace

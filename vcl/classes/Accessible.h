@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,13 @@ public:
 
     // The bridge's own object for this one; the toolkit only keeps it.
     void* peer = nullptr;
+
+protected:
+    // Expires when the object goes: a request posted for later checks it first.
+    std::weak_ptr<const char> Lifetime() const { return lifetime_; }
+
+private:
+    std::shared_ptr<const char> lifetime_ = std::make_shared<const char>();
 };
 
 // The root of the tree: the application, whose windows come and go.

@@ -62,8 +62,8 @@ int TEdit::Caret() const {
 
 bool TEdit::RequestText(const std::string& text) {
     if (!AcceptsRequests()) return false;
-    PostToLoop([this, line = PastedLine(text, MaxRequestedLength)] {
-        if (AcceptsRequests()) SetText(line);
+    PostToLoop([this, alive = Lifetime(), line = PastedLine(text, MaxRequestedLength)] {
+        if (!alive.expired() && AcceptsRequests()) SetText(line);
     });
     return true;
 }

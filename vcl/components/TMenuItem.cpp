@@ -79,8 +79,8 @@ bool TMenuItem::RequestAction(int index) {
         return menu_ && menu_->ItemShowing(*this) && !Fl::modal() && !Application->Terminating();
     };
     if (index != 0 || !items_.empty() || !acts()) return false;
-    PostToLoop([this, acts] {
-        if (acts()) menu_->Pick(*this);
+    PostToLoop([this, alive = Lifetime(), acts] {
+        if (!alive.expired() && acts()) menu_->Pick(*this);
     });
     return true;
 }
