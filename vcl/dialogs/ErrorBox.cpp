@@ -119,6 +119,9 @@ void ShowErrorBox(const std::string& title, const std::string& message, Fl_Windo
     ErrorBoxAccessible accessible(box, text, ok, application);
     if (application) application->AddWindow(accessible);
     if (AccessibleSink* sink = AccessibilitySink(); sink && application) {
+        // OK has the focus as soon as the box is there, not only once the window manager has given
+        // the box the keyboard: a screen reader reads the focused button with the box.
+        ok.take_focus();
         sink->WindowActivated(accessible);
         sink->FocusChanged(accessible.Ok());
     }
