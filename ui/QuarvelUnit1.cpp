@@ -8,7 +8,24 @@
 
 TQuarvel* Quarvel = nullptr;
 
-TQuarvel::TQuarvel(TComponent* Owner) : TForm(Owner) { ReadLayout("QuarvelUnit1.dfm"); }
+TQuarvel::TQuarvel(TComponent* Owner) : TForm(Owner) {
+    ReadLayout("QuarvelUnit1.dfm");
+    DescribeToAssistiveTechnologies();
+}
+
+// What a sighted user reads from the layout: the entry is the value its caption asks for, each result
+// is the value of the caption in its row, and the red line is a warning. The results change where the
+// user is not looking, and are worth telling at once.
+void TQuarvel::DescribeToAssistiveTechnologies() {
+    Edit1->SetLabelledBy(Label1);
+    const std::array<TLabel*, kResultRows.size()> captions = {Label2, Label3, Label4, Label5, Label6, Label7, Label8};
+    const auto results = ResultLabels();
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        results[i]->SetLabelledBy(captions[i]);
+        results[i]->SetLive(true);
+    }
+    Label16->SetRole(AccessibleRole::Notification);
+}
 
 // Calculate: the entry's resistance gives the seven part values, or the range warning.
 void TQuarvel::N1Click(TObject* /*Sender*/) {

@@ -67,9 +67,13 @@ public:
     void N2Click(TObject* Sender);
 
     // The label that shows each result row, in the order of kResultRows.
+    // (Label2 to Label8, beside them, are their captions.)
     std::array<TLabel*, kResultRows.size()> ResultLabels() const {
         return {Label9, Label10, Label11, Label12, Label13, Label14, Label15};
     }
+
+private:
+    void DescribeToAssistiveTechnologies();
 };
 
 // The main window, created at start-up by the application that owns it.

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "Accessible.h"
 #include "Exception.h"
 #include "HintController.h"
 #include "TComponent.h"
@@ -12,8 +13,9 @@
 class TForm;
 
 // The application: owns the main form, runs the message loop, and reports every error a handler
-// raises in the error box, after which the loop goes on.
-class TApplication : public TComponent {
+// raises in the error box, after which the loop goes on. To assistive technologies it is the root
+// of the tree: its main form, and the error box while it is open.
+class TApplication : public TComponent, public AccessibleApplication {
 public:
     TApplication();
     ~TApplication() override;
@@ -41,11 +43,20 @@ public:
     template <class Form>
     void CreateForm(Form*& reference) {
         reference = InsertComponent(std::make_unique<Form>(this));
-        if (!mainForm_) mainForm_ = reference;
+        if (!mainForm_) {
+            mainForm_ = reference;
+            AddWindow(*reference);
+        }
     }
 
     // Shows the main form and runs the message loop until the main form closes.
     void Run();
+    // The main form has closed, or is closing: the program is ending.
+    bool Terminating() const;
+    // Runs once, after the main form's first frame has been drawn.
+    std::function<void()> OnMainFormDrawn;
+
+    std::string AccessibleName() const override { return title_; }
 
     // Reports an error a handler raised: through OnException when it is set, else in the error
     // box. An error that is no Exception is reported with its own text, or with none.
@@ -54,7 +65,7 @@ public:
 
     // The error box, titled with the application's title, a dialog of the main form. Without a
     // display the message goes to standard error instead.
-    void ShowException(const Exception& error) const;
+    void ShowException(const Exception& error);
 
     // When the hints of the controls under the pointer show and go.
     HintController& Hints() { return hints_; }
@@ -64,6 +75,7 @@ private:
     std::string title_;
     std::string helpFile_;
     TForm* mainForm_ = nullptr;
+    bool running_ = false;
     HintController hints_;
 };
 

@@ -10,7 +10,8 @@
 #include "MulDiv.h"
 #include "PaintedWidget.h"
 
-TBevel::TBevel(TComponent* owner) : TControl(owner, std::make_unique<PaintedWidget>([this] { Paint(); })) {
+TBevel::TBevel(TComponent* owner)
+    : TControl(owner, std::make_unique<PaintedWidget>([this] { Paint(); }), AccessibleRole::Label) {
     SetBounds(0, 0, 50, 50);
 }
 

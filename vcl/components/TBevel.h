@@ -14,6 +14,7 @@ public:
     explicit TBevel(TComponent* owner);
 
     int LineWidth() const { return lineWidth_; }
+    bool IsAccessible() const override { return false; }  // decoration
     void ChangeScale(int m, int d) override;
 
     TBevelShape Shape() const { return shape_; }

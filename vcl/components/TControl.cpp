@@ -1,16 +1,19 @@
 #include "TControl.h"
 
+#include <FL/Fl.H>
 #include <FL/Fl_Group.H>
 #include <FL/Fl_Widget.H>
+#include <FL/Fl_Window.H>
 
 #include "ComponentClass.h"
 #include "ControlValues.h"
 #include "LayoutValues.h"
 #include "MulDiv.h"
+#include "TApplication.h"
 #include "TForm.h"
 
-TControl::TControl(TComponent* owner, std::unique_ptr<Fl_Widget> widget)
-    : TComponent(owner), widget_(std::move(widget)) {
+TControl::TControl(TComponent* owner, std::unique_ptr<Fl_Widget> widget, AccessibleRole role)
+    : TComponent(owner), widget_(std::move(widget)), role_(role) {
     if (widget_->parent()) widget_->parent()->remove(widget_.get());
 }
 
@@ -51,6 +54,7 @@ void TControl::SetVisible(bool visible) {
         if (parent_) parent_->DamageRect(widget_->x(), widget_->y(), widget_->w(), widget_->h());
     }
     VisibleChanged();
+    if (AccessibleSink* sink = AccessibilitySink(); sink && IsAccessible()) sink->ShowingChanged(*this, visible);
 }
 
 void TControl::SetColor(TColor color) {
@@ -113,6 +117,31 @@ bool TControl::SetParentComponent(TComponent& parent) {
 }
 
 bool TControl::Showing() const { return parent_ && parent_->Showing(); }
+
+std::string TControl::AccessibleName() const { return labelledBy_ ? labelledBy_->AccessibleName() : hint_; }
+
+Accessible* TControl::AccessibleParent() const { return parent_; }
+
+unsigned TControl::States() const {
+    unsigned states = AccessibleState::Enabled;
+    if (visible_) states |= AccessibleState::Visible;
+    if (visible_ && Showing()) states |= AccessibleState::Showing;
+    if (IsWindowed()) states |= AccessibleState::Focusable;
+    if (IsWindowed() && Fl::focus() == widget_.get()) states |= AccessibleState::Focused;
+    return states;
+}
+
+// FLTK places a shown top-level window by its client area on the screen, and a widget in it.
+AccessibleRect TControl::ScreenExtents() const {
+    const Fl_Window* window = widget_->window();
+    const int x = window ? window->x() : 0, y = window ? window->y() : 0;
+    return {x + widget_->x(), y + widget_->y(), widget_->w(), widget_->h()};
+}
+
+bool TControl::AcceptsRequests() const {
+    if (!visible_ || !Showing() || Application->Terminating()) return false;
+    return !Fl::modal() || Fl::modal() == widget_->window();
+}
 
 void TControl::Redraw() {
     if (Showing()) widget_->redraw();

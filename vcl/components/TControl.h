@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "Accessible.h"
 #include "Colors.h"
 #include "Cursors.h"
 #include "Font.h"
@@ -13,8 +14,9 @@ class TForm;
 
 // A visible control on a form. It keeps its properties and owns the FLTK widget that shows them;
 // every property change reaches the widget at once. Positions are client coordinates of the form
-// (below its menu bar).
-class TControl : public TComponent {
+// (below its menu bar). To assistive technologies it is a child of its form (see Accessible): by
+// default named by its hint, or by the text of the control that labels it, and described by its hint.
+class TControl : public TComponent, public Accessible {
 public:
     ~TControl() override;
 
@@ -71,12 +73,26 @@ public:
 
     Fl_Widget* Widget() const { return widget_.get(); }
 
+    // How assistive technologies see the control. A control that is mere decoration is not there.
+    virtual bool IsAccessible() const { return true; }
+    AccessibleRole Role() const override { return role_; }
+    void SetRole(AccessibleRole role) { role_ = role; }
+    std::string AccessibleName() const override;
+    std::string AccessibleDescription() const override { return hint_; }
+    Accessible* AccessibleParent() const override;
+    unsigned States() const override;
+    Accessible* LabelledBy() const override { return labelledBy_; }
+    void SetLabelledBy(TControl* label) { labelledBy_ = label; }
+    AccessibleRect ScreenExtents() const override;
+    bool Live() const override { return live_; }
+    void SetLive(bool live) { live_ = live; }
+
     // The form calls these: its font changed; its window is now shown, so text can be measured.
     void ParentFontChanged();
     virtual void DisplayReady() {}
 
 protected:
-    TControl(TComponent* owner, std::unique_ptr<Fl_Widget> widget);
+    TControl(TComponent* owner, std::unique_ptr<Fl_Widget> widget, AccessibleRole role);
 
     virtual void FontChanged() {}
     virtual void ColorChanged() {}
@@ -84,6 +100,9 @@ protected:
     // The window is on screen; measuring and drawing text works only then.
     bool Showing() const;
     void Redraw();
+    // A request from outside may act on the control now: it is visible on a shown form, no modal
+    // box of another window is open, and the program is not ending.
+    bool AcceptsRequests() const;
 
 private:
     void UpdateWidgetBounds();
@@ -99,6 +118,9 @@ private:
     bool showHint_ = false;
     bool parentShowHint_ = true;
     TCursor cursor_ = crDefault;
+    AccessibleRole role_;
+    TControl* labelledBy_ = nullptr;
+    bool live_ = false;
 
     friend class TForm;  // the form moves the widget when its menu bar comes or goes
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "TControl.h"
@@ -33,7 +34,21 @@ public:
     // from another window) leaves the text and selection as they were.
     void SetFocus() override;
 
+    // To assistive technologies: editable text. A request for new text is taken as a paste is: its
+    // first line, without control characters, cut at MaxRequestedLength characters.
+    static constexpr std::size_t MaxRequestedLength = 1000;
+    unsigned States() const override;
+    bool HasText() const override { return true; }
+    std::string AccessibleText() const override { return Text(); }
+    int Caret() const override;
+    bool RequestText(const std::string& text) override;
+
 protected:
     void FontChanged() override;
     void ColorChanged() override;
+
+private:
+    void TextEdited();
+
+    std::string shownText_;  // the text as assistive technologies last heard of it
 };

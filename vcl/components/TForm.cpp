@@ -121,10 +121,16 @@ void TForm::SetIcon(TPicture icon) {
 }
 
 void TForm::SetMenu(TMainMenu* menu) {
-    if (menu_) window_->remove(menu_->Widget());
+    if (menu_) {
+        window_->remove(menu_->Widget());
+        menu_->SetForm(nullptr);
+    }
     // The window keeps its outer size; the controls' area gives the bar its room.
     menu_ = menu;
-    if (menu_) window_->insert(*menu_->Widget(), 0);
+    if (menu_) {
+        window_->insert(*menu_->Widget(), 0);
+        menu_->SetForm(this);
+    }
     MenuBarChanged();
 }
 
@@ -240,6 +246,44 @@ void TForm::FocusFrom(std::size_t start) {
         }
     }
 }
+
+void TForm::Drawn() {
+    if (drawn_) return;
+    drawn_ = true;
+    if (OnFirstDrawn) OnFirstDrawn();
+}
+
+void TForm::SetActive(bool active) {
+    if (active == active_) return;
+    active_ = active;
+    AccessibleSink* sink = AccessibilitySink();
+    if (!sink) return;
+    if (active)
+        sink->WindowActivated(*this);
+    else
+        sink->WindowDeactivated(*this);
+}
+
+Accessible* TForm::AccessibleParent() const { return dynamic_cast<Accessible*>(Owner()); }
+
+std::vector<Accessible*> TForm::AccessibleChildren() const {
+    std::vector<Accessible*> children;
+    if (menu_) children.push_back(menu_);
+    for (TControl* c : controls_)
+        if (c->IsAccessible()) children.push_back(c);
+    return children;
+}
+
+unsigned TForm::States() const {
+    unsigned states = AccessibleState::Enabled;
+    if (Visible()) states |= AccessibleState::Visible;
+    if (Showing()) states |= AccessibleState::Showing;
+    if (active_) states |= AccessibleState::Active;
+    return states;
+}
+
+// The client area, where FLTK places the window.
+AccessibleRect TForm::ScreenExtents() const { return {window_->x(), window_->y(), window_->w(), window_->h()}; }
 
 void TForm::ReadLayout(std::string_view resourceName) {
     const auto bytes = FindResource(resourceName);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "Accessible.h"
 #include "Colors.h"
 #include "Font.h"
 #include "FormWindowOwner.h"
@@ -22,7 +24,8 @@ class TMainMenu;
 // side and a 19-px caption; the frame here is the window manager's.
 // A form read from a layout designed at another density than the screen's is scaled to the
 // screen's when it is created: its window, menu bar, font and icon, and every control.
-class TForm : public TComponent, public FormWindowOwner {
+// To assistive technologies it is a frame named by its caption, holding its menu bar and controls.
+class TForm : public TComponent, public FormWindowOwner, public Accessible {
 public:
     static constexpr int MenuBarHeight = 20;  // at the design density
     static constexpr int FrameBorder = 4;
@@ -100,11 +103,24 @@ public:
     void DamageRect(int x, int y, int w, int h);
     void UpdateCursor(int windowX, int windowY);
 
+    // Runs once, after the window's first frame has been drawn.
+    std::function<void()> OnFirstDrawn;
+
+    // The window manager gave the window the keyboard, or took it.
+    void SetActive(bool active);
+    AccessibleRole Role() const override { return AccessibleRole::Frame; }
+    std::string AccessibleName() const override { return caption_; }
+    Accessible* AccessibleParent() const override;
+    std::vector<Accessible*> AccessibleChildren() const override;
+    unsigned States() const override;
+    AccessibleRect ScreenExtents() const override;
+
 private:
     void PointerMovedTo(int x, int y) override { UpdateCursor(x, y); }
     void TabPressed() override { SelectNext(); }
     void CloseRequested() override { Close(); }
     void Resized(int width, int height) override;
+    void Drawn() override;
     void MenuBarChanged();
     // Puts the frame's outer corner at left, top of the screen.
     void MoveFrameTo(int left, int top);
@@ -122,4 +138,6 @@ private:
     int menuBarHeight_ = MenuBarHeight;
     int pixelsPerInch_ = 0;
     std::vector<TControl*> controls_;  // z-order: the last lies on top
+    bool drawn_ = false;
+    bool active_ = false;
 };

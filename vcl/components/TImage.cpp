@@ -11,7 +11,8 @@
 #include "MulDiv.h"
 #include "PaintedWidget.h"
 
-TImage::TImage(TComponent* owner) : TControl(owner, std::make_unique<PaintedWidget>([this] { Paint(); })) {
+TImage::TImage(TComponent* owner)
+    : TControl(owner, std::make_unique<PaintedWidget>([this] { Paint(); }), AccessibleRole::Image) {
     SetBounds(0, 0, 105, 105);
 }
 

@@ -3,6 +3,7 @@
 #include <FL/fl_draw.H>
 
 #include <cmath>
+#include <utility>
 
 #include "ComponentClass.h"
 #include "FlColor.h"
@@ -11,16 +12,19 @@
 #include "LayoutValues.h"
 #include "PaintedWidget.h"
 
-TLabel::TLabel(TComponent* owner) : TControl(owner, std::make_unique<PaintedWidget>([this] { Paint(); })) {
+TLabel::TLabel(TComponent* owner)
+    : TControl(owner, std::make_unique<PaintedWidget>([this] { Paint(); }), AccessibleRole::Label) {
     TControl::SetBounds(0, 0, 65, 13);
     givenWidth_ = 65;
     givenHeight_ = 13;
 }
 
 void TLabel::SetCaption(std::string caption) {
-    caption_ = std::move(caption);
+    if (caption == caption_) return;
+    std::string before = std::exchange(caption_, std::move(caption));
     AdjustBounds();
     Redraw();
+    if (AccessibleSink* sink = AccessibilitySink()) sink->TextChanged(*this, before);
 }
 
 void TLabel::SetAutoSize(bool autoSize) {

@@ -21,6 +21,11 @@ public:
     void SetTransparent(bool transparent);
 
     void SetBounds(int left, int top, int width, int height) override;
+
+    // To assistive technologies the label is its caption.
+    std::string AccessibleName() const override { return caption_; }
+    bool HasText() const override { return true; }
+    std::string AccessibleText() const override { return caption_; }
     void DisplayReady() override { AdjustBounds(); }
 
 protected:

@@ -3,6 +3,7 @@
 #include <FL/Fl_Group.H>
 #include <FL/Fl_Multi_Label.H>
 #include <FL/Fl_RGB_Image.H>
+#include <FL/Fl_Window.H>
 
 #include "ComponentClass.h"
 #include "Exception.h"
@@ -12,6 +13,8 @@
 #include "MenuBarWidget.h"
 #include "MulDiv.h"
 #include "TApplication.h"
+#include "TControl.h"
+#include "TForm.h"
 #include "TMenuItem.h"
 
 namespace {
@@ -35,6 +38,7 @@ TMainMenu::TMainMenu(TComponent* owner) : TComponent(owner), bar_(std::make_uniq
     bar_->textfont(ToFlFont(TFont{}));
     bar_->textsize(ToFlFontSize(TFont{}));
     bar_->clear_visible_focus();
+    bar_->OnHighlightChanged = [this] { HighlightChanged(); };
     Rebuild();
 }
 
@@ -114,6 +118,85 @@ void TMainMenu::ChangeScale(int m, int d) {
     };
     scaleGlyphs(scaleGlyphs, items_);
     Rebuild();
+}
+
+TMainMenu::Place TMainMenu::PlaceOf(const TMenuItem& item) const {
+    for (std::size_t title = 0; title < items_.size(); ++title) {
+        if (items_[title] == &item) return {static_cast<int>(title), -1};
+        const std::vector<TMenuItem*>& rows = items_[title]->Items();
+        for (std::size_t row = 0; row < rows.size(); ++row)
+            if (rows[row] == &item) return {static_cast<int>(title), static_cast<int>(row)};
+    }
+    return {};
+}
+
+bool TMainMenu::ItemDropped(const TMenuItem& item) const {
+    const Place place = PlaceOf(item);
+    return place.title >= 0 && place.row < 0 && place.title == bar_->Highlighted() && bar_->HighlightedRow() >= 0;
+}
+
+bool TMainMenu::ItemShowing(const TMenuItem& item) const {
+    if (!form_ || !form_->Showing()) return false;
+    const Place place = PlaceOf(item);
+    if (place.row < 0) return place.title >= 0;
+    return place.title == bar_->Highlighted() && bar_->HighlightedRow() >= 0;
+}
+
+bool TMainMenu::ItemHighlighted(const TMenuItem& item) const {
+    const Place place = PlaceOf(item);
+    if (place.title < 0 || place.title != bar_->Highlighted()) return false;
+    return place.row == bar_->HighlightedRow();
+}
+
+AccessibleRect TMainMenu::ItemExtents(const TMenuItem& item) const {
+    const Place place = PlaceOf(item);
+    const Fl_Window* window = bar_->window();
+    if (place.title < 0 || !window) return {};
+    const MenuBarWidget::Box box = place.row < 0 ? bar_->TitleBox(place.title) : bar_->RowBox(place.title, place.row);
+    return {window->x() + box.x, window->y() + box.y, box.w, box.h};
+}
+
+Accessible* TMainMenu::AccessibleParent() const { return form_; }
+
+std::vector<Accessible*> TMainMenu::AccessibleChildren() const { return {items_.begin(), items_.end()}; }
+
+unsigned TMainMenu::States() const {
+    unsigned states = AccessibleState::Enabled | AccessibleState::Visible;
+    if (form_ && form_->Showing()) states |= AccessibleState::Showing;
+    return states;
+}
+
+AccessibleRect TMainMenu::ScreenExtents() const {
+    const Fl_Window* window = bar_->window();
+    if (!window) return {};
+    return {window->x() + bar_->x(), window->y() + bar_->y(), bar_->w(), bar_->h()};
+}
+
+// The keyboard moved in the bar: the highlighted item has the focus, and the control that has the
+// keyboard gets it back when the bar is left. A dropped list's rows show while it is open.
+void TMainMenu::HighlightChanged() {
+    AccessibleSink* sink = AccessibilitySink();
+    if (!sink) return;
+    std::vector<TMenuItem*> rows;
+    if (const int title = bar_->Highlighted(); title >= 0 && bar_->HighlightedRow() >= 0)
+        rows = items_[static_cast<std::size_t>(title)]->Items();
+    if (rows != shownRows_) {
+        for (TMenuItem* row : shownRows_) sink->ShowingChanged(*row, false);
+        for (TMenuItem* row : rows) sink->ShowingChanged(*row, true);
+        shownRows_ = rows;
+    }
+    const int title = bar_->Highlighted();
+    if (title >= 0) {
+        TMenuItem& item = *items_[static_cast<std::size_t>(title)];
+        const int row = bar_->HighlightedRow();
+        sink->FocusChanged(row >= 0 && static_cast<std::size_t>(row) < item.Items().size()
+                               ? *item.Items()[static_cast<std::size_t>(row)]
+                               : static_cast<Accessible&>(item));
+        return;
+    }
+    if (!form_) return;
+    for (TControl* c : form_->Controls())
+        if (c->States() & AccessibleState::Focused) sink->FocusChanged(*c);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "ErrorBox.h"
 
+#include "ErrorBoxAccessible.h"
 #include "ErrorIcon.h"
 #include "MulDiv.h"
 #include "ScreenDensity.h"
@@ -77,7 +78,7 @@ void PlaceOverOwner(Fl_Window& box, Fl_Window* owner) {
 }  // namespace
 
 void ShowErrorBox(const std::string& title, const std::string& message, Fl_Window* owner, int pixelsPerInch,
-                  Fl_Font font, Fl_Color face) {
+                  Fl_Font font, Fl_Color face, AccessibleApplication* application) {
     fl_open_display();  // text metrics need the display
 
     const BoxMetrics m = MetricsAt(pixelsPerInch);
@@ -114,9 +115,21 @@ void ShowErrorBox(const std::string& title, const std::string& message, Fl_Windo
     PlaceOverOwner(box, owner);
     const unsigned long ownerId = owner && owner->shown() ? fl_xid(owner) : 0;
     ShowDescribed(box, [ownerId](unsigned long xid) { DescribeDialog(xid, ownerId); });
+    // Outside an application's tree the box is nothing to assistive technologies.
+    ErrorBoxAccessible accessible(box, text, ok, application);
+    if (application) application->AddWindow(accessible);
+    if (AccessibleSink* sink = AccessibilitySink(); sink && application) {
+        // OK has the focus as soon as the box is there, not only once the window manager has given
+        // the box the keyboard: a screen reader reads the focused button with the box.
+        ok.take_focus();
+        sink->WindowActivated(accessible);
+        sink->FocusChanged(accessible.Ok());
+    }
     while (box.shown()) {
         Fl::wait();
     }
+    if (AccessibleSink* sink = AccessibilitySink(); sink && application) sink->WindowDeactivated(accessible);
+    if (application) application->RemoveWindow(accessible);
     if (focused.exists() && focused.widget()->window() && focused.widget()->window()->shown())
         focused.widget()->take_focus();
 }

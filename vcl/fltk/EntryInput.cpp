@@ -35,7 +35,9 @@ void EntryInput::Edit(Change&& change) {
 
 int EntryInput::handle(int event) {
     int handled = 0;
+    const int caret = position();
     Edit([&] { handled = HandleEvent(event); });
+    if (position() != caret && OnCaretMoved) OnCaretMoved();
     return handled;
 }
 
@@ -64,6 +66,11 @@ int EntryInput::HandleEvent(int event) {
         }
         break;
     case FL_PASTE: return Paste();
+    case FL_FOCUS: {
+        const int taken = Fl_Input::handle(event);
+        if (taken && OnFocus) OnFocus();
+        return taken;
+    }
     default: break;
     }
     return Fl_Input::handle(event);

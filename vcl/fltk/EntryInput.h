@@ -2,6 +2,8 @@
 
 #include <FL/Fl_Input.H>
 
+#include <functional>
+
 #include "EditContextMenu.h"
 #include "EditUndo.h"
 
@@ -35,6 +37,10 @@ public:
     const EditContextMenu& ContextMenu() const { return menu_; }
 
     int handle(int event) override;
+
+    // Called when the box takes the keyboard focus, and when an event moved the caret.
+    std::function<void()> OnFocus;
+    std::function<void()> OnCaretMoved;
 
 private:
     int HandleEvent(int event);

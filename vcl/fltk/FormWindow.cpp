@@ -32,3 +32,8 @@ void FormWindow::resize(int x, int y, int w, int h) {
     Fl_Double_Window::resize(x, y, w, h);
     owner_.Resized(w, h);
 }
+
+void FormWindow::draw() {
+    Fl_Double_Window::draw();
+    owner_.Drawn();
+}

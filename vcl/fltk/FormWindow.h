@@ -16,6 +16,7 @@ public:
 
     int handle(int event) override;
     void resize(int x, int y, int w, int h) override;
+    void draw() override;
 
 private:
     FormWindowOwner& owner_;

@@ -10,6 +10,8 @@ public:
     // The frame's close control.
     virtual void CloseRequested() = 0;
     virtual void Resized(int width, int height) = 0;
+    // The window has been drawn.
+    virtual void Drawn() = 0;
 
 protected:
     ~FormWindowOwner() = default;

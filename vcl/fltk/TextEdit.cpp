@@ -17,8 +17,8 @@ TextEdit Replacement(std::string_view before, std::string_view after, std::size_
                      std::size_t inserted) {
     return {at, std::string(before.substr(at, removed)), std::string(after.substr(at, inserted))};
 }
+}  // namespace
 
-// The least replacement, its ends moved out to whole UTF-8 characters.
 TextEdit LeastReplacement(std::string_view before, std::string_view after) {
     std::size_t at = CommonPrefix(before, after);
     while (at > 0 && at < before.size() && ContinuesCharacter(before[at])) --at;
@@ -26,7 +26,6 @@ TextEdit LeastReplacement(std::string_view before, std::string_view after) {
     while (kept > 0 && ContinuesCharacter(before[before.size() - kept])) --kept;
     return Replacement(before, after, at, before.size() - kept - at, after.size() - kept - at);
 }
-}  // namespace
 
 std::optional<TextEdit> ChangeBetween(std::string_view before, std::size_t selStart, std::size_t selEnd,
                                       std::string_view after, std::size_t caretAfter) {

@@ -19,5 +19,9 @@ struct TextEdit {
 // change exactly even where the text repeats itself ("00" with one of its zeros deleted). A change
 // made otherwise is taken as the least replacement that explains it. FLTK's Fl_Input_ records each
 // change for its own undo as well, but keeps the record to itself: EditUndo learns the change here.
+// The least replacement that turns `before` into `after`, its ends moved out to whole UTF-8
+// characters.
+TextEdit LeastReplacement(std::string_view before, std::string_view after);
+
 std::optional<TextEdit> ChangeBetween(std::string_view before, std::size_t selStart, std::size_t selEnd,
                                       std::string_view after, std::size_t caretAfter);

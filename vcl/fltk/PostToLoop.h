@@ -1,0 +1,7 @@
+#pragma once
+
+#include <functional>
+
+// Runs `job` from the program's loop once the current event (or the current call from outside)
+// is done, as a posted message runs: the caller never waits for it.
+void PostToLoop(std::function<void()> job);
