@@ -215,8 +215,8 @@ TEST_F(AccessibleForm, TheListenerHearsWhatChanges) {
     edit->SetText("47");
     edit->SetText("47");
     const std::vector<std::string> expected = {
-        "text '' -> '4,70'", "text '4,70' -> ''",   "shown Проверьте сопротивление!",
-        "hidden Проверьте сопротивление!", "text '0' -> '47'",
+        "text '' -> '4,70'", "text '4,70' -> ''", "shown Проверьте сопротивление!", "hidden Проверьте сопротивление!",
+        "text '0' -> '47'",
     };
     EXPECT_EQ(recorder.heard, expected);
     SetAccessibilitySink(nullptr);
@@ -231,7 +231,10 @@ TEST_F(AccessibleForm, TheEntryTakesTextFromOutsideOnceTheCallHasReturned) {
     };
     const Case cases[] = {
         {"47\nвторая строка", "47"},
-        {"\x01" "4\x7f" "7\t", "47"},
+        {"\x01"
+         "4\x7f"
+         "7\t",
+         "47"},
         {std::string(100000, '9'), std::string(TEdit::MaxRequestedLength, '9')},
     };
     for (const Case& c : cases) {
@@ -249,7 +252,7 @@ TEST_F(AccessibleForm, MenuItemsActAsAClickOnceTheCallHasReturned) {
     EXPECT_EQ(clicks, 0);
     Pump();
     EXPECT_EQ(clicks, 1);
-    EXPECT_FALSE(calc->RequestAction(1));   // it has one action
+    EXPECT_FALSE(calc->RequestAction(1));  // it has one action
     EXPECT_FALSE(calc->RequestAction(-1));
     EXPECT_FALSE(about->RequestAction(0));  // a submenu is opened, not chosen
     EXPECT_FALSE(note->RequestAction(0));   // out of sight while its list is closed

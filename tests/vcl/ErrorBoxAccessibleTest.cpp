@@ -91,8 +91,8 @@ TEST(ErrorBoxAccessible, AnAlertWithItsMessageAndOkThatIsPressedFromOutside) {
     EXPECT_TRUE(visit.pressed);
     EXPECT_FALSE(visit.closedAtOnce);  // the click came after the call
     EXPECT_TRUE(program.AccessibleChildren().empty());
-    const std::vector<std::string> expected = {"added 0 Quarvel", "active Quarvel", "focus OK", "inactive Quarvel",
-                                               "removed 0 Quarvel", "gone Quarvel"};
+    const std::vector<std::string> expected = {
+        "added 0 Quarvel", "active Quarvel", "focus OK", "inactive Quarvel", "removed 0 Quarvel", "gone Quarvel"};
     EXPECT_EQ(recorder.heard, expected);
 }
 

@@ -232,11 +232,13 @@ void StatusWatch::Read() {
         in_.erase(0, end + 2);
         authenticated_ = true;
         Writer switchRule, launcherRule;
-        switchRule.String("type='signal',sender='org.a11y.Bus',path='/org/a11y/bus',"
-                          "interface='org.freedesktop.DBus.Properties',member='PropertiesChanged',"
-                          "arg0='org.a11y.Status'");
-        launcherRule.String("type='signal',sender='org.freedesktop.DBus',interface='org.freedesktop.DBus',"
-                            "member='NameOwnerChanged',arg0='org.a11y.Bus'");
+        switchRule.String(
+            "type='signal',sender='org.a11y.Bus',path='/org/a11y/bus',"
+            "interface='org.freedesktop.DBus.Properties',member='PropertiesChanged',"
+            "arg0='org.a11y.Status'");
+        launcherRule.String(
+            "type='signal',sender='org.freedesktop.DBus',interface='org.freedesktop.DBus',"
+            "member='NameOwnerChanged',arg0='org.a11y.Bus'");
         const char* bus = "org.freedesktop.DBus";
         const char* busPath = "/org/freedesktop/DBus";
         Send("BEGIN\r\n" + Call(bus, busPath, bus, "Hello", "", "", nullptr) +

@@ -9,8 +9,19 @@
 // toolkit's classes describe themselves through it; a bridge loaded only while the desktop's
 // accessibility is on maps them to the desktop's accessibility bus. Nothing here knows that bus.
 
-enum class AccessibleRole { Application, Frame, Alert, MenuBar, Menu, MenuItem, Entry, Label, Notification, Image,
-                            PushButton };
+enum class AccessibleRole {
+    Application,
+    Frame,
+    Alert,
+    MenuBar,
+    Menu,
+    MenuItem,
+    Entry,
+    Label,
+    Notification,
+    Image,
+    PushButton
+};
 
 // A set of states, one bit each.
 namespace AccessibleState {

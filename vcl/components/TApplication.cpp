@@ -151,8 +151,7 @@ void TApplication::ShowException(const Exception& error) {
         // otherwise: the same face on every machine that has the program's fonts. The box is a
         // dialog, on the button face.
         ShowErrorBox(title_, error.Message(), mainForm_ && mainForm_->Visible() ? mainForm_->Window() : nullptr,
-                     TheScreen->PixelsPerInch(), ToFlFont(TFont{}), ToFlColor(clBtnFace),
-                     this);
+                     TheScreen->PixelsPerInch(), ToFlFont(TFont{}), ToFlColor(clBtnFace), this);
     else
         // stdio, not iostream: the streams' start-up alone would add half a megabyte to every run.
         std::fprintf(stderr, "%s: %s\n", title_.c_str(), error.Message().c_str());

@@ -51,9 +51,7 @@ void TEdit::TextEdited() {
     if (AccessibleSink* sink = AccessibilitySink(); sink && before != shownText_) sink->TextChanged(*this, before);
 }
 
-unsigned TEdit::States() const {
-    return TControl::States() | AccessibleState::Editable | AccessibleState::SingleLine;
-}
+unsigned TEdit::States() const { return TControl::States() | AccessibleState::Editable | AccessibleState::SingleLine; }
 
 int TEdit::Caret() const {
     const EntryInput& input = InputOf(Widget());

@@ -9,7 +9,9 @@
 #include "PostToLoop.h"
 
 ErrorBoxAccessible::ErrorBoxAccessible(Fl_Window& box, Fl_Widget& message, Fl_Button& ok, Accessible* parent)
-    : box_(box), parent_(parent), message_(message, AccessibleRole::Label, *this),
+    : box_(box),
+      parent_(parent),
+      message_(message, AccessibleRole::Label, *this),
       ok_(ok, AccessibleRole::PushButton, *this) {}
 
 std::string ErrorBoxAccessible::AccessibleName() const { return box_.label() ? box_.label() : ""; }

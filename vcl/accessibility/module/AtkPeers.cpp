@@ -162,7 +162,6 @@ static void quarvel_peer_class_init(QuarvelPeerClass* peerClass) {
     atk->get_attributes = Attributes;
 }
 
-
 namespace {
 struct Interface {
     GType type;
@@ -176,8 +175,8 @@ Interface Implements(GType type) {
 
 // A kind of peer: the base type with the interfaces of one kind of object.
 GType DefinePeerType(const char* name, std::initializer_list<Interface> interfaces) {
-    const GType type = g_type_register_static_simple(quarvel_peer_get_type(), name, sizeof(QuarvelPeerClass),
-                                                     nullptr, sizeof(QuarvelPeer), nullptr, GTypeFlags{});
+    const GType type = g_type_register_static_simple(
+        quarvel_peer_get_type(), name, sizeof(QuarvelPeerClass), nullptr, sizeof(QuarvelPeer), nullptr, GTypeFlags{});
     for (const Interface& i : interfaces) {
         const GInterfaceInfo info{i.init, nullptr, nullptr};
         g_type_add_interface_static(type, i.type, &info);
@@ -192,9 +191,9 @@ GType PeerType(AccessibleRole role) {
         DefinePeerType("QuarvelWindowPeer", {component, Implements<AtkWindowIface, WindowInit>(ATK_TYPE_WINDOW)});
     static const GType box = DefinePeerType("QuarvelBoxPeer", {component});
     static const GType label = DefinePeerType("QuarvelLabelPeer", {component, text});
-    static const GType entry = DefinePeerType(
-        "QuarvelEntryPeer",
-        {component, text, Implements<AtkEditableTextIface, EditableTextInit>(ATK_TYPE_EDITABLE_TEXT)});
+    static const GType entry =
+        DefinePeerType("QuarvelEntryPeer",
+                       {component, text, Implements<AtkEditableTextIface, EditableTextInit>(ATK_TYPE_EDITABLE_TEXT)});
     static const GType button =
         DefinePeerType("QuarvelButtonPeer", {component, Implements<AtkActionIface, ActionInit>(ATK_TYPE_ACTION)});
     static const GType image =
