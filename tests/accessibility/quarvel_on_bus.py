@@ -192,6 +192,19 @@ def labelled_by(obj):
     return []
 
 
+def result_labels(frame, objects):
+    """The seven result labels, row by row: those labelled by the captions Label2 .. Label8 of the
+    layout OBJECTS. The test fails when a row has none."""
+    by_caption = {}
+    for label in descendants(frame, 'label'):
+        for target in labelled_by(label):
+            by_caption[target.name] = label
+    rows = [objects['Label%d' % i]['Caption'] for i in range(2, 9)]
+    missing = [r for r in rows if r not in by_caption]
+    assert not missing, 'rows without a result label labelled by their caption: %s' % missing
+    return [by_caption[r] for r in rows]
+
+
 class Events:
     """Records the events of TYPES from the bus, each as (type, source role, source name, detail1)."""
 
@@ -248,6 +261,11 @@ def worked_examples(separator=','):
             if fields and fields[0] == 'results':
                 examples.append((fields[1].replace('.', separator), [r.replace('.', separator) for r in fields[2:]]))
     return examples
+
+
+def worked_example(entry, separator=','):
+    """The seven result texts of ENTRY in the table."""
+    return dict(worked_examples(separator))[entry.replace('.', separator)]
 
 
 def refused_entries():
