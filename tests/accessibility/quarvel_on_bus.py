@@ -3,9 +3,11 @@ the window's layout file and the table of worked examples.
 
 Run with Debian's /usr/bin/python3 (python3-pyatspi), inside tests/support/with-atspi. CTest gives
 the paths in the environment: QUARVEL_EXECUTABLE, QUARVEL_LAYOUT, QUARVEL_WORKED_EXAMPLES and
-QUARVEL_ACCESS_MODULE (empty when the build has no accessibility module).
+QUARVEL_ACCESS_MODULE (empty when the build has no accessibility module). Run by hand, they default
+to the source tree's files and the program in build/, its module beside it.
 """
 
+import glob
 import os
 import re
 import subprocess
@@ -15,6 +17,14 @@ import time
 
 import pyatspi
 from gi.repository import GLib
+
+SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+os.environ.setdefault('QUARVEL_EXECUTABLE', os.path.join(SOURCE, 'build', 'bin', 'quarvel'))
+os.environ.setdefault('QUARVEL_LAYOUT', os.path.join(SOURCE, 'ui', 'QuarvelUnit1.dfm'))
+os.environ.setdefault('QUARVEL_WORKED_EXAMPLES', os.path.join(SOURCE, 'tests', 'support', 'worked-examples.txt'))
+# where the program looks for its module: lib/<multiarch>/quarvel beside its bin folder
+os.environ.setdefault('QUARVEL_ACCESS_MODULE', ''.join(glob.glob(os.path.join(
+    os.path.dirname(os.environ['QUARVEL_EXECUTABLE']), '..', 'lib', '*', 'quarvel', 'quarvel-access.so'))[:1]))
 
 TITLE = 'Quarvel'
 # What a screen reader's bridge brings into a program; none of it may be there while accessibility is off.
