@@ -6,10 +6,9 @@ calculates; at the end it exits with status 0."""
 import time
 import unittest
 
-from quarvel_on_bus import (Quarvel, descendants, layout, one, pump, require_module, result_labels, states, text_of,
-                            wait_until, worked_example)
+from quarvel_on_bus import (CLICK, ProgramOnBus, descendants, one, pump, require_module, states, text_of, wait_until,
+                            worked_example)
 
-CLICK = 0
 # Far below a D-Bus client's own timeout (25 s): an answer that takes longer is a hang.
 AT_ONCE = 2.0
 MEGABYTE = 1 << 20
@@ -25,24 +24,7 @@ def attempt(call):
     return answer, time.monotonic() - started
 
 
-class BadInput(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.layout = layout()
-
-    def setUp(self):
-        self.program = Quarvel()
-        self.program.__enter__()
-        self.addCleanup(self.program.__exit__, None, None, None)
-        self.program.wait_for_window()
-        self.app = self.program.application()
-        self.frame = one(self.app, 'frame')
-        self.entry = one(self.frame, 'entry')
-        bar = one(self.frame, 'menu bar')
-        self.calculate = one(bar, 'menu item', self.layout['N1']['Caption'])
-        self.exit = one(bar, 'menu item', self.layout['N2']['Caption'])
-        self.about = one(bar, 'menu')
-
+class BadInput(ProgramOnBus):
     def answers(self, call, what):
         answer, seconds = attempt(call)
         self.assertLess(seconds, AT_ONCE, '%s took %.1f s' % (what, seconds))
@@ -52,20 +34,14 @@ class BadInput(unittest.TestCase):
     def set_entry(self, text):
         return self.answers(lambda: self.entry.queryEditableText().setTextContents(text), 'setTextContents')
 
-    def error_box(self):
-        boxes = [c for c in (self.app.getChildAtIndex(i) for i in range(self.app.childCount))
-                 if c is not None and c.getRoleName() in ('alert', 'dialog')]
-        return boxes[0] if boxes else None
-
     def still_works(self, what):
         """The program answers at once, shows its one window, and calculates 47."""
         self.assertEqual(len(self.program.windows()), 1, 'after %s: windows %s' % (what, self.program.windows()))
         self.set_entry('47')
         self.assertTrue(wait_until(lambda: text_of(self.entry) == '47', 3), 'after %s the entry takes no text' % what)
         self.answers(lambda: self.calculate.queryAction().doAction(CLICK), 'Calculate')
-        results = result_labels(self.frame, self.layout)
-        self.assertTrue(wait_until(lambda: [text_of(r) for r in results] == worked_example('47'), 3),
-                        'after %s Calculate gives %s' % (what, [text_of(r) for r in results]))
+        self.assertTrue(wait_until(lambda: self.results() == worked_example('47'), 3),
+                        'after %s Calculate gives %s' % (what, self.results()))
 
     def test_text_of_any_length_or_content(self):
         # (what is sent, what the entry may hold after it)

@@ -5,34 +5,11 @@ the results read back under the Russian locale, the warning, the error box and i
 
 import unittest
 
-from quarvel_on_bus import (Quarvel, Events, descendants, layout, one, require_module, result_labels, states, text_of,
+from quarvel_on_bus import (CLICK, Events, ProgramOnBus, descendants, one, require_module, run, states, text_of,
                             wait_until, worked_example, worked_examples)
 
-CLICK = 0
 
-
-class Commands(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.layout = layout()
-
-    def setUp(self):
-        self.program = Quarvel()
-        self.program.__enter__()
-        self.addCleanup(self.program.__exit__, None, None, None)
-        self.program.wait_for_window()
-        self.app = self.program.application()
-        self.frame = one(self.app, 'frame')
-        self.entry = one(self.frame, 'entry')
-        self.warning = one(self.frame, 'notification')
-        bar = one(self.frame, 'menu bar')
-        self.calculate = one(bar, 'menu item', self.layout['N1']['Caption'])
-        self.exit = one(bar, 'menu item', self.layout['N2']['Caption'])
-
-    def results(self):
-        """The texts of the seven result labels, row by row."""
-        return [text_of(label) for label in result_labels(self.frame, self.layout)]
-
+class Commands(ProgramOnBus):
     def enter(self, text):
         """Sets the entry's text over the bus; the program applies it from its loop a moment later."""
         self.entry.queryEditableText().setTextContents(text)
@@ -44,11 +21,6 @@ class Commands(unittest.TestCase):
 
     def warning_shows(self):
         return {'showing', 'visible'} <= states(self.warning)
-
-    def error_box(self):
-        boxes = [c for c in (self.app.getChildAtIndex(i) for i in range(self.app.childCount))
-                 if c is not None and c.getRoleName() in ('alert', 'dialog')]
-        return boxes[0] if boxes else None
 
     def test_calculates_each_worked_example(self):
         events = Events('object:text-changed:insert')
@@ -90,16 +62,30 @@ class Commands(unittest.TestCase):
         self.assertTrue(any('abc' in m for m in message), 'the error box says %s' % message)
         ok = one(box, 'push button', 'OK')
         self.assertTrue(wait_until(lambda: 'focused' in states(ok), 3), 'the focus is not on OK')
-        events.wait_for(lambda e: e[1] == 'push button' and e[2] == 'OK', 3, 'focus on OK')
+        events.wait_for_focus('push button', 'OK', 3)
         self.assertEqual(self.results(), expected, 'the error box changed the results')
 
+        events.seen.clear()
         self.click(ok)
         self.assertTrue(wait_until(lambda: self.error_box() is None, 3), 'OK did not close the error box')
         self.assertTrue(wait_until(lambda: 'focused' in states(self.entry), 3), 'the focus did not come back')
-        events.wait_for(lambda e: e[1] == 'entry' and e[0].startswith('focus'), 3, 'focus back on the entry')
+        events.wait_for_focus('entry', seconds=3)
         self.assertEqual(self.results(), expected)
         self.assertFalse(self.warning_shows())
         self.assertEqual(len(self.program.windows()), 1, 'a window besides the main one is left')
+        events.close()
+
+    def test_typing_is_heard(self):
+        # keys from the keyboard, as a person types: each change of the entry's text goes out on the bus
+        events = Events('object:text-changed:insert', 'object:text-changed:delete')
+        run('xdotool', 'windowactivate', '--sync', self.program.window)
+        run('xdotool', 'key', 'ctrl+a', 'BackSpace')
+        run('xdotool', 'type', '--delay', '100', '47')
+        self.assertTrue(wait_until(lambda: text_of(self.entry) == '47', 3), 'the entry reads %r' % text_of(self.entry))
+        events.wait_for(lambda e: e[0] == 'object:text-changed:insert' and e[1] == 'entry', 3,
+                        'insertions in the entry, one a key', count=2)
+        events.wait_for(lambda e: e[0] == 'object:text-changed:delete' and e[1] == 'entry', 3,
+                        'the text taken out of the entry')
         events.close()
 
     def test_exit_ends_the_program(self):

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Orca 43 itself with the program, as a blind person meets it: what Orca says at start, on F10 and the
-arrows, for the warning, for the error box and after Calculate. Orca runs headless: it cannot reach a
+arrows, for the warning, for the error box, after Calculate and in flat review. Orca runs headless: it cannot reach a
 speech synthesizer here, but it writes each "SPEECH OUTPUT:" line to its debug file, a pseudo-terminal
 so that the lines come as they are written. Everything Orca said is printed, phase by phase."""
 
@@ -13,7 +13,7 @@ import time
 import tty
 import unittest
 
-from quarvel_on_bus import Quarvel, layout, require_module, run, worked_example
+from quarvel_on_bus import Quarvel, end, layout, require_module, run, worked_example
 
 MARK = 'SPEECH OUTPUT:'
 
@@ -62,12 +62,7 @@ class Orca:
         return said
 
     def stop(self):
-        self.process.terminate()
-        try:
-            self.process.wait(5)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
+        end(self.process)
         os.close(self.master)
         os.close(self.slave)
 
@@ -89,37 +84,38 @@ class WithOrca(unittest.TestCase):
         orca = Orca()
         self.addCleanup(orca.stop)
         orca.wait_to_say(0, ['Screen reader on'], 60)
-        with Quarvel() as program:
-            phases = []
+        program = Quarvel()
+        self.addCleanup(program.__exit__, None, None, None)
+        phases = []
 
-            def phase(name, words, action, seconds=15):
-                start = len(orca.spoken)
-                action()
-                try:
-                    orca.wait_to_say(start, words, seconds)
-                finally:
-                    time.sleep(1.0)  # what Orca goes on to say belongs to the phase too
-                    phases.append((name, orca.said_since(start)))
-
+        def phase(name, words, action, seconds=15):
+            start = len(orca.spoken)
+            action()
             try:
-                phase('at start', [objects['Quarvel']['Caption'], objects['Label1']['Caption'],
-                                   objects['Edit1']['Text']], lambda: program.wait_for_window())
-                window = program.window
-                run('xdotool', 'windowactivate', '--sync', window)
-                phase('F10 and the arrows',
-                      [objects['N1']['Caption'], objects['N2']['Caption'], objects['N3']['Caption']],
-                      lambda: key('F10', 'Right', 'Right'))
-                phase('leaving the bar', [objects['Label1']['Caption']], lambda: key('Escape', 'Escape'))
-                phase('the warning', [objects['Label16']['Caption']],
-                      lambda: (type_into_entry('15000'), key('F10', 'Return')))
-                phase('the error box', ['abc', 'OK'], lambda: (type_into_entry('abc'), key('F10', 'Return')))
-                phase('OK', [objects['Label1']['Caption']], lambda: key('Return'))
-                phase('after Calculate', worked_example('47'), lambda: (type_into_entry('47'), key('F10', 'Return')))
+                orca.wait_to_say(start, words, seconds)
             finally:
-                for name, said in phases:
-                    print('-- %s' % name)
-                    for line in said:
-                        print('   ' + line)
+                time.sleep(1.0)  # what Orca goes on to say belongs to the phase too
+                phases.append((name, orca.said_since(start)))
+
+        try:
+            phase('at start', [objects['Quarvel']['Caption'], objects['Label1']['Caption'], objects['Edit1']['Text']],
+                  lambda: (program.__enter__(), program.wait_for_window()))
+            run('xdotool', 'windowactivate', '--sync', program.window)
+            phase('F10 and the arrows', [objects['N1']['Caption'], objects['N2']['Caption'], objects['N3']['Caption']],
+                  lambda: key('F10', 'Right', 'Right'))
+            phase('leaving the bar', [objects['Label1']['Caption']], lambda: key('Escape', 'Escape'))
+            phase('the warning', [objects['Label16']['Caption']],
+                  lambda: (type_into_entry('15000'), key('F10', 'Return')))
+            phase('the error box', ['abc', 'OK'], lambda: (type_into_entry('abc'), key('F10', 'Return')))
+            phase('OK', [objects['Label1']['Caption']], lambda: key('Return'))
+            phase('after Calculate', worked_example('47'), lambda: (type_into_entry('47'), key('F10', 'Return')))
+            # flat review, line by line down the window from the entry (keypad 9 with NumLock off)
+            phase('flat review', worked_example('47'), lambda: key(*['KP_Prior'] * 14), seconds=20)
+        finally:
+            for name, said in phases:
+                print('-- %s' % name)
+                for line in said:
+                    print('   ' + line)
 
 
 if __name__ == '__main__':

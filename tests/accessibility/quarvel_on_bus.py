@@ -14,6 +14,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import unittest
 
 import pyatspi
 from gi.repository import GLib
@@ -66,6 +67,17 @@ def run(*command):
     return subprocess.run(command, capture_output=True, text=True).stdout
 
 
+def end(process):
+    """Asks PROCESS to end, and makes it if it does not within a few seconds."""
+    if process is not None and process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
 def set_status(name, on):
     """Sets org.a11y.Status.NAME (IsEnabled, ScreenReaderEnabled) on the session bus, as an assistive
     technology does."""
@@ -97,13 +109,7 @@ class Quarvel:
         return self
 
     def __exit__(self, *error):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        end(self.process)
         self.stderr.close()
 
     @property
@@ -215,6 +221,41 @@ def result_labels(frame, objects):
     return [by_caption[r] for r in rows]
 
 
+CLICK = 0  # the one action of a menu item or a button
+
+
+class ProgramOnBus(unittest.TestCase):
+    """A test on the program started anew, with the objects it drives found on the bus."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.layout = layout()
+
+    def setUp(self):
+        self.program = Quarvel()
+        self.program.__enter__()
+        self.addCleanup(self.program.__exit__, None, None, None)
+        self.program.wait_for_window()
+        self.app = self.program.application()
+        self.frame = one(self.app, 'frame')
+        self.entry = one(self.frame, 'entry')
+        self.warning = one(self.frame, 'notification')
+        bar = one(self.frame, 'menu bar')
+        self.calculate = one(bar, 'menu item', self.layout['N1']['Caption'])
+        self.exit = one(bar, 'menu item', self.layout['N2']['Caption'])
+        self.about = one(bar, 'menu')
+
+    def results(self):
+        """The texts of the seven result labels, row by row."""
+        return [text_of(label) for label in result_labels(self.frame, self.layout)]
+
+    def error_box(self):
+        """The error box while it is open: a second child of the application, a dialog or an alert."""
+        boxes = [c for c in (self.app.getChildAtIndex(i) for i in range(self.app.childCount))
+                 if c is not None and c.getRoleName() in ('alert', 'dialog')]
+        return boxes[0] if boxes else None
+
+
 class Events:
     """Records the events of TYPES from the bus, each as (type, source role, source name, detail1)."""
 
@@ -231,10 +272,20 @@ class Events:
             source = ('?', '?')
         self.seen.append((event.type, source[0], source[1], event.detail1))
 
-    def wait_for(self, test, seconds=5, what='the event'):
-        found = wait_until(lambda: [e for e in self.seen if test(e)], seconds)
-        assert found, 'no %s within %d s; the events seen: %s' % (what, seconds, self.seen)
-        return found
+    def wait_for(self, test, seconds=5, what='the event', count=1):
+        """The events that pass TEST, once COUNT of them came; the test fails if they do not in time."""
+        def matching():
+            return [e for e in self.seen if test(e)]
+        assert wait_until(lambda: len(matching()) >= count, seconds), (
+            'no %s within %d s (%d wanted, %d came); the events seen: %s'
+            % (what, seconds, count, len(matching()), self.seen))
+        return matching()
+
+    def wait_for_focus(self, role, name=None, seconds=5):
+        """The focus given to the object of ROLE (and NAME): a focus event, or its focused state set."""
+        return self.wait_for(lambda e: e[1] == role and (name is None or e[2] == name) and
+                             (e[0].startswith('focus') or e[0].endswith(':focused') and e[3] == 1),
+                             seconds, 'focus on the %s%s' % (role, '' if name is None else ' ' + name))
 
     def close(self):
         for t in self.types:

@@ -38,8 +38,9 @@ class Tree(unittest.TestCase):
             app = program.application()
             self.assertEqual(app.name, 'Quarvel')
             frames = [app.getChildAtIndex(i) for i in range(app.childCount)]
-            self.assertEqual([(f.getRoleName(), f.name) for f in frames],
-                             [('frame', self.layout['Quarvel']['Caption'])], 'the application holds the main window alone')
+            window = ('frame', self.layout['Quarvel']['Caption'])
+            self.assertEqual([(f.getRoleName(), f.name) for f in frames], [window],
+                             'the application holds the main window alone')
             frame = frames[0]
 
             # The menu bar: its three items in order, the two commands with an action, the notes in a menu.
@@ -66,8 +67,7 @@ class Tree(unittest.TestCase):
             self.assertEqual(text_of(entry), self.layout['Edit1']['Text'])
             self.assertLessEqual({'editable', 'focusable', 'focused', 'single line', 'showing'}, states(entry))
             self.assertEqual([o.name for o in labelled_by(entry)], [self.layout['Label1']['Caption']])
-            events.wait_for(lambda e: e[1] == 'entry' and (e[0].startswith('focus') or e[3] == 1), 5,
-                            'focus on the entry at start')
+            events.wait_for_focus('entry')
             events.wait_for(lambda e: e[0] == 'window:activate' and e[1] == 'frame', 5, 'the window activated')
 
             # The captions, the results (empty, each labelled by the caption of its row), the warning.
