@@ -5,8 +5,8 @@ the results read back under the Russian locale, the warning, the error box and i
 
 import unittest
 
-from quarvel_on_bus import (CLICK, Events, ProgramOnBus, descendants, one, require_module, run, states, text_of,
-                            wait_until, worked_example, worked_examples)
+from quarvel_on_bus import (CLICK, Events, ProgramOnBus, descendants, one, refused_entries, require_module, run, states,
+                            text_of, wait_until, worked_example, worked_examples)
 
 
 class Commands(ProgramOnBus):
@@ -17,7 +17,8 @@ class Commands(ProgramOnBus):
                         'the entry reads %r, not %r' % (text_of(self.entry), text))
 
     def click(self, item):
-        self.assertTrue(item.queryAction().doAction(CLICK), 'the action was refused: %s' % item.name)
+        name = item.name
+        self.assertTrue(item.queryAction().doAction(CLICK), 'the action was refused: %s' % name)
 
     def warning_shows(self):
         return {'showing', 'visible'} <= states(self.warning)
@@ -36,15 +37,17 @@ class Commands(ProgramOnBus):
 
     def test_warning_comes_and_goes(self):
         events = Events('object:state-changed:showing')
-        entry, expected = '47', worked_example('47')
-        self.enter('15000')
+        for refused in refused_entries(separator=','):
+            with self.subTest(entry=refused):
+                self.enter(refused)
+                self.click(self.calculate)
+                self.assertTrue(wait_until(self.warning_shows, 3), 'no warning after %s' % refused)
+                self.assertIsNone(self.error_box(), 'an error box after %s' % refused)
+        events.wait_for(lambda e: e[1] == 'notification' and e[3] == 1, 3, 'warning announced as it shows')
+        self.enter('47')
         self.click(self.calculate)
-        self.assertTrue(wait_until(self.warning_shows, 3), 'no warning after 15000')
-        events.wait_for(lambda e: e[1] == 'notification' and e[3] == 1, 3, 'the warning announced as it shows')
-        self.enter(entry)
-        self.click(self.calculate)
-        self.assertTrue(wait_until(lambda: not self.warning_shows(), 3), 'the warning stays after %s' % entry)
-        self.assertEqual(self.results(), expected)
+        self.assertTrue(wait_until(lambda: not self.warning_shows(), 3), 'the warning stays after 47')
+        self.assertEqual(self.results(), worked_example('47'))
         events.close()
 
     def test_error_box_and_its_ok(self):

@@ -42,6 +42,7 @@ class OffCost(unittest.TestCase):
             # the window manager asks the window to close, as its close button does: the loop is not held
             run('xdotool', 'windowactivate', '--sync', window, 'key', 'alt+F4')
             self.assertEqual(program.wait_for_exit(5), 0, '%s: exit status' % what)
+            self.assertEqual(program.own_lines(), [], '%s: the program reported' % what)
 
     def test_costs_nothing_while_accessibility_is_off(self):
         empty_runtime = tempfile.TemporaryDirectory()

@@ -33,6 +33,7 @@ ACCESSIBILITY_LIBRARIES = ('libatk-1.0', 'libatk-bridge', 'libatspi', 'libdbus-1
                            'libgio-2.0')
 # A test that cannot pass without the module says so and is counted as skipped (CTest SKIP_RETURN_CODE).
 SKIPPED = 77
+CLICK = 0  # the one action of a menu item or a button
 
 
 def require_module():
@@ -105,7 +106,6 @@ class Quarvel:
 
     def __enter__(self):
         self.process = subprocess.Popen([os.environ['QUARVEL_EXECUTABLE']], env=self.env, stderr=self.stderr)
-        self.started = time.monotonic()
         return self
 
     def __exit__(self, *error):
@@ -129,8 +129,13 @@ class Quarvel:
         return run('xdotool', 'search', '--all', '--pid', str(self.pid), '--name', '^%s$' % TITLE).split()
 
     def error_text(self):
+        """What the program wrote to its standard error."""
         self.stderr.seek(0)
         return self.stderr.read()
+
+    def own_lines(self):
+        """The program's own reports on standard error ("quarvel: ..."), which no test here expects."""
+        return [line for line in self.error_text().splitlines() if line.startswith('quarvel: ')]
 
     def libraries(self):
         """The accessibility libraries mapped into the program's memory."""
@@ -221,9 +226,6 @@ def result_labels(frame, objects):
     return [by_caption[r] for r in rows]
 
 
-CLICK = 0  # the one action of a menu item or a button
-
-
 class ProgramOnBus(unittest.TestCase):
     """A test on the program started anew, with the objects it drives found on the bus."""
 
@@ -235,6 +237,7 @@ class ProgramOnBus(unittest.TestCase):
         self.program = Quarvel()
         self.program.__enter__()
         self.addCleanup(self.program.__exit__, None, None, None)
+        self.addCleanup(lambda: self.assertEqual(self.program.own_lines(), [], 'the program reported'))
         self.program.wait_for_window()
         self.app = self.program.application()
         self.frame = one(self.app, 'frame')
@@ -329,6 +332,7 @@ def worked_example(entry, separator=','):
     return dict(worked_examples(separator))[entry.replace('.', separator)]
 
 
-def refused_entries():
+def refused_entries(separator=','):
+    """The table's entries that the range test refuses, with SEPARATOR for the point."""
     with open(os.environ['QUARVEL_WORKED_EXAMPLES'], encoding='utf-8') as f:
-        return [line.split()[1] for line in f if line.startswith('refused ')]
+        return [line.split()[1].replace('.', separator) for line in f if line.startswith('refused ')]
