@@ -9,7 +9,6 @@ from quarvel_on_bus import (Quarvel, Events, descendants, extents, labelled_by, 
                             result_labels, run, states, text_of)
 
 CAPTIONS = ['Label%d' % i for i in range(1, 9)]
-RESULTS = ['Label%d' % i for i in range(9, 16)]
 NOTES = ['N4', 'R1R210010k121', 'R1R3100151', 'N5', 'N6']
 
 
