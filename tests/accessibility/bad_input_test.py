@@ -36,7 +36,7 @@ class BadInput(ProgramOnBus):
 
     def still_works(self, what):
         """The program answers at once, shows its one window, and calculates 47."""
-        self.assertEqual(len(self.program.windows()), 1, 'after %s: windows %s' % (what, self.program.windows()))
+        self.assertTrue(self.program.shows_windows(1), 'after %s: windows %s' % (what, self.program.windows()))
         self.set_entry('47')
         self.assertTrue(wait_until(lambda: text_of(self.entry) == '47', 3), 'after %s the entry takes no text' % what)
         self.answers(lambda: self.calculate.queryAction().doAction(CLICK), 'Calculate')
@@ -104,7 +104,7 @@ class BadInput(ProgramOnBus):
         for what, call in calls:
             with self.subTest(what):
                 self.answers(call, what)
-                self.assertEqual(len(self.program.windows()), 1, 'after %s: windows' % what)
+                self.assertTrue(self.program.shows_windows(1), 'after %s: windows %s' % (what, self.program.windows()))
         self.still_works('the calls out of range')
 
     def test_requests_while_the_error_box_is_open(self):
@@ -119,7 +119,7 @@ class BadInput(ProgramOnBus):
             self.answers(lambda: item.queryAction().doAction(CLICK), item.name)
         pump(1.0)
         self.assertEqual(text_of(self.entry), 'abc', 'the entry changed behind the error box')
-        self.assertEqual(len(self.program.windows()), 2, 'the window and one error box: %s' % self.program.windows())
+        self.assertTrue(self.program.shows_windows(2), 'the window and one error box: %s' % self.program.windows())
         self.assertIsNone(self.program.process.poll(), 'Exit ran behind the error box')
 
         ok = one(box, 'push button', 'OK')
@@ -147,7 +147,7 @@ class BadInput(ProgramOnBus):
                     self.assertLess(seconds, AT_ONCE, '%s %s took %.1f s' % (what, moment, seconds))
             if moment == 'while it ends':
                 self.assertEqual(self.program.wait_for_exit(5), 0, 'exit status')
-                self.assertEqual(self.program.windows(), [], 'a window outlived Exit')
+                self.assertTrue(self.program.shows_windows(0), 'a window outlived Exit')
 
 
 if __name__ == '__main__':

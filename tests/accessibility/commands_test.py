@@ -75,7 +75,7 @@ class Commands(ProgramOnBus):
         events.wait_for_focus('entry', seconds=3)
         self.assertEqual(self.results(), expected)
         self.assertFalse(self.warning_shows())
-        self.assertEqual(len(self.program.windows()), 1, 'a window besides the main one is left')
+        self.assertTrue(self.program.shows_windows(1), 'a window besides the main one is left')
         events.close()
 
     def test_typing_is_heard(self):

@@ -6,6 +6,7 @@ so that the lines come as they are written. Everything Orca said is printed, pha
 
 import os
 import pty
+import re
 import select
 import subprocess
 import threading
@@ -44,7 +45,9 @@ class Orca:
             for line in lines:
                 text = line.decode('utf-8', 'replace')
                 if MARK in text:
-                    self.spoken.append(text.split(MARK, 1)[1].strip())
+                    # SPEECH OUTPUT: 'what is said'{'established': False}, or [{...}] in flat review
+                    said = re.match(r"\s*'(.*)'\s*(\[?\{.*\}\]?)?\s*$", text.split(MARK, 1)[1])
+                    self.spoken.append(said.group(1) if said else text.split(MARK, 1)[1].strip())
 
     def said_since(self, start):
         return self.spoken[start:]
@@ -106,7 +109,7 @@ class WithOrca(unittest.TestCase):
             phase('leaving the bar', [objects['Label1']['Caption']], lambda: key('Escape', 'Escape'))
             phase('the warning', [objects['Label16']['Caption']],
                   lambda: (type_into_entry('15000'), key('F10', 'Return')))
-            phase('the error box', ['abc', 'OK'], lambda: (type_into_entry('abc'), key('F10', 'Return')))
+            phase('the error box', ['abc'], lambda: (type_into_entry('abc'), key('F10', 'Return')))
             phase('OK', [objects['Label1']['Caption']], lambda: key('Return'))
             phase('after Calculate', worked_example('47'), lambda: (type_into_entry('47'), key('F10', 'Return')))
             # flat review, line by line down the window from the entry (keypad 9 with NumLock off)

@@ -128,6 +128,11 @@ class Quarvel:
     def windows(self):
         return run('xdotool', 'search', '--all', '--pid', str(self.pid), '--name', '^%s$' % TITLE).split()
 
+    def shows_windows(self, count, seconds=3):
+        """Whether the program comes to show COUNT windows within SECONDS (a search while a window
+        goes away can miss them all)."""
+        return wait_until(lambda: len(self.windows()) == count, seconds)
+
     def error_text(self):
         """What the program wrote to its standard error."""
         self.stderr.seek(0)
