@@ -43,7 +43,8 @@ class Commands(ProgramOnBus):
                 self.click(self.calculate)
                 self.assertTrue(wait_until(self.warning_shows, 3), 'no warning after %s' % refused)
                 self.assertIsNone(self.error_box(), 'an error box after %s' % refused)
-        events.wait_for(lambda e: e[1] == 'notification' and e[3] == 1, 3, 'warning announced as it shows')
+        warning = self.layout['Label16']['Caption']
+        events.wait_for(lambda e: e[1:] == ('notification', warning, 1), 3, 'warning announced as it shows')
         self.enter('47')
         self.click(self.calculate)
         self.assertTrue(wait_until(lambda: not self.warning_shows(), 3), 'the warning stays after 47')
