@@ -10,7 +10,7 @@ import unittest
 
 from quarvel_on_bus import Quarvel, pump, run, set_status
 
-# Where a program without a session bus would look for one.
+# No address, and nothing where a program without one looks next ($XDG_RUNTIME_DIR/bus).
 NO_BUS = {'DBUS_SESSION_BUS_ADDRESS': None}
 
 

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Orca 43 itself with the program, as a blind person meets it: what Orca says at start, on F10 and the
-arrows, for the warning, for the error box, after Calculate and in flat review. Orca runs headless: it cannot reach a
-speech synthesizer here, but it writes each "SPEECH OUTPUT:" line to its debug file, a pseudo-terminal
-so that the lines come as they are written. Everything Orca said is printed, phase by phase."""
+arrows, for the warning, for the error box, after Calculate and in flat review. Orca runs headless: it
+cannot reach a speech synthesizer here, but it writes each "SPEECH OUTPUT:" line to its debug file, a
+pseudo-terminal so that the lines come as they are written. Everything Orca said is printed, phase by
+phase."""
 
 import os
 import pty
@@ -20,7 +21,7 @@ MARK = 'SPEECH OUTPUT:'
 
 
 class Orca:
-    """orca --replace with its debug output read line by line; the spoken lines, with their times."""
+    """orca --replace with its debug output read line by line: what it spoke, in order."""
 
     def __init__(self):
         self.spoken = []
