@@ -31,9 +31,3 @@ set(CMAKE_CROSSCOMPILING_EMULATOR ${QUARVEL_QEMU_AARCH64})
 
 # The Debian package is for arm64 and its library dependencies are looked up among arm64 packages.
 set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE arm64)
-
-# pkg-config (the accessibility module's ATK and atk-bridge) reads the arm64 libraries' .pc files
-# from the sysroot, and gives their paths inside it.
-set(ENV{PKG_CONFIG_SYSROOT_DIR} ${QUARVEL_ARM64_SYSROOT})
-set(ENV{PKG_CONFIG_LIBDIR}
-    ${QUARVEL_ARM64_SYSROOT}/usr/lib/aarch64-linux-gnu/pkgconfig:${QUARVEL_ARM64_SYSROOT}/usr/share/pkgconfig)
