@@ -69,6 +69,14 @@ gchar* StringAt(AtkText* peer, gint offset, AtkTextGranularity granularity, gint
     return Slice(text, from, to);
 }
 
+// The older call, which screen readers still use to read the line at the caret: ATK does not fall
+// back on get_string_at_offset for it.
+gchar* TextAtOffset(AtkText* peer, gint offset, AtkTextBoundary boundary, gint* start, gint* end) {
+    const AtkTextGranularity granularity =
+        boundary == ATK_TEXT_BOUNDARY_CHAR ? ATK_TEXT_GRANULARITY_CHAR : ATK_TEXT_GRANULARITY_LINE;
+    return StringAt(peer, offset, granularity, start, end);
+}
+
 gint SelectionCount(AtkText*) { return 0; }
 
 void SetTextContents(AtkEditableText* peer, const gchar* text) {
@@ -113,6 +121,7 @@ void TextInit(AtkTextIface* iface) {
     iface->get_caret_offset = CaretOffset;
     iface->get_character_at_offset = CharacterAt;
     iface->get_string_at_offset = StringAt;
+    iface->get_text_at_offset = TextAtOffset;
     iface->get_n_selections = SelectionCount;
 }
 
