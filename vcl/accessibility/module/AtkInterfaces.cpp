@@ -77,6 +77,14 @@ gchar* TextAtOffset(AtkText* peer, gint offset, AtkTextBoundary boundary, gint* 
     return StringAt(peer, offset, granularity, start, end);
 }
 
+// The whole text is one run of the same attributes: a reader that splits a line into runs (by
+// language, say) gets one run, where no answer would leave it nothing to speak.
+AtkAttributeSet* RunAttributes(AtkText* peer, gint, gint* start, gint* end) {
+    if (start) *start = 0;
+    if (end) *end = CharacterCount(peer);
+    return nullptr;
+}
+
 gint SelectionCount(AtkText*) { return 0; }
 
 void SetTextContents(AtkEditableText* peer, const gchar* text) {
@@ -122,6 +130,7 @@ void TextInit(AtkTextIface* iface) {
     iface->get_character_at_offset = CharacterAt;
     iface->get_string_at_offset = StringAt;
     iface->get_text_at_offset = TextAtOffset;
+    iface->get_run_attributes = RunAttributes;
     iface->get_n_selections = SelectionCount;
 }
 
