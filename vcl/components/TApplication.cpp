@@ -15,6 +15,7 @@
 #include "FltkInternals.h"
 #include "PostToLoop.h"
 #include "ScreenDensity.h"
+#include "ShortcutKeys.h"
 #include "TForm.h"
 #include "TMainMenu.h"
 #include "TScreen.h"
@@ -56,6 +57,7 @@ bool OfferKey(int event, AccessibleSink& sink) {
 // first, and hear which window the window manager gave the keyboard.
 int DispatchEvent(int event, Fl_Window* window) {
     if (AccessibleSink* sink = AccessibilitySink(); sink && OfferKey(event, *sink)) return 1;
+    MatchShortcutByKey(event);
     // Behind a modal box a form does not have the keyboard, whatever the window manager says; a list
     // dropped from its menu bar takes the keyboard with a grab and leaves the form active.
     if (TForm* form = TForm::Of(window); form && !Fl::grab() && (event == FL_FOCUS || event == FL_UNFOCUS))

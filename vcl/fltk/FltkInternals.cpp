@@ -11,6 +11,16 @@ void SendAsEscape(Fl_Window* window) {
     Fl::handle_(FL_KEYBOARD, window);
 }
 
+// With Ctrl held, the server's text for a letter is its control character (Ctrl+C types 0x03), which
+// tells FLTK's entry box that the key is a command and not text to insert.
+void TakeKeyAsLetter(char letter) {
+    static char text[2] = {};
+    text[0] = Fl::event_state(FL_CTRL) ? static_cast<char>(letter & 0x1F) : letter;
+    Fl::e_keysym = static_cast<unsigned char>(letter);
+    Fl::e_text = text;
+    Fl::e_length = 1;
+}
+
 // A multi-label names the kind of each of its parts. The kind that draws a picture is FLTK's own,
 // _FL_IMAGE_LABEL, and FLTK registers its drawing only when a picture first labels something.
 void LabelWithImage(Fl_Menu_Item& entry, Fl_Multi_Label& label, Fl_Image& image, const char* text) {

@@ -41,6 +41,11 @@ inline Fl_Boxtype ListFrame(Fl_Boxtype barBox) {
 // Sends the key event under way on to `window` as Escape: an open list closes on that key only.
 void SendAsEscape(Fl_Window* window);
 
+// Makes the key event under way one of the Latin letter `letter` ('a' to 'z'), as the X server would
+// have reported it with the same modifiers: FLTK's widgets read an event's key and text from
+// Fl::e_keysym and Fl::e_text, which FLTK sets only as it reads a key from the X server.
+void TakeKeyAsLetter(char letter);
+
 // Labels `entry` with `image` and, to its right, `text`, as a multi-label that `label` holds; both
 // label and text must outlive the entry's use.
 void LabelWithImage(Fl_Menu_Item& entry, Fl_Multi_Label& label, Fl_Image& image, const char* text);
