@@ -1,6 +1,5 @@
 // The program: the floating-point environment, the application object, the main window and the
 // message loop. The command line is ignored.
-#include "Accessibility.h"
 #include "FloatingPoint.h"
 #include "QuarvelUnit1.h"
 #include "QuarvelVersion.h"
@@ -16,7 +15,6 @@ int main() {
         Application->SetTitle("Quarvel");
         Application->SetWindowClass(QUARVEL_WINDOW_INSTANCE);
         Application->CreateForm(Quarvel);
-        Application->OnMainFormDrawn = WatchAccessibility;
         Application->Run();
     } catch (const Exception& error) {
         Application->ShowException(error);

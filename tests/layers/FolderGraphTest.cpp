@@ -45,10 +45,18 @@ TEST(Layers, NoFoldersOfTheProgramIncludeEachOther) {
     const FolderGraph graph = ReadFolderGraph(QUARVEL_SOURCE_DIR);
     ASSERT_TRUE(graph.contains("vcl/classes")) << "the program's folders were not found";
     EXPECT_TRUE(graph.at("vcl/components").contains("vcl/classes"));
-    // The FLTK glue lies below the toolkit's classes and knows none of them.
-    EXPECT_TRUE(graph.at("vcl/components").contains("vcl/fltk"));
-    for (const char* folder : {"vcl/classes", "vcl/components", "vcl/dialogs"})
-        EXPECT_FALSE(graph.at("vcl/fltk").contains(folder)) << folder;
+    // The toolkit's classes meet the platform only through the seam; the widget set that shows them
+    // implements the seam and knows none of them.
+    EXPECT_TRUE(graph.at("vcl/components").contains("vcl/peers"));
+    EXPECT_TRUE(graph.at("vcl/fltk").contains("vcl/peers"));
+    for (const char* platform : {"vcl/fltk", "vcl/x11", "vcl/atspi", "vcl/win32"})
+        for (const char* folder : {"calc", "ui", "vcl/components", "vcl/peers", "vcl/graphics", "vcl/classes"})
+            EXPECT_FALSE(graph.at(folder).contains(platform)) << folder << " -> " << platform;
+    for (const char* widgetSet : {"vcl/fltk", "vcl/x11", "vcl/win32"}) {
+        if (graph.contains(widgetSet)) {
+            EXPECT_FALSE(graph.at(widgetSet).contains("vcl/components")) << widgetSet;
+        }
+    }
     const auto cycles = FolderCycles(graph);
     EXPECT_TRUE(cycles.empty()) << Describe(cycles);
 }

@@ -107,7 +107,7 @@ protected:
         window_.reset();
     }
 
-    EntryInput& Entry() const { return *static_cast<EntryInput*>(form->Edit1->Widget()); }
+    EntryInput& Entry() const { return *static_cast<EntryInput*>(WidgetOf(*form->Edit1)); }
     EntryState State() const { return {form->Edit1->Text(), Entry().position(), Entry().mark()}; }
     void SetState(const EntryState& s) {
         form->Edit1->SetText(s.text);
@@ -122,13 +122,13 @@ protected:
     }
 
     bool Keys(std::vector<std::string> keys) {
-        keys.insert(
-            keys.begin(), {"windowfocus", "--sync", std::to_string(fl_xid(form->Window())), "key", "--clearmodifiers"});
+        keys.insert(keys.begin(),
+                    {"windowfocus", "--sync", std::to_string(fl_xid(WindowOf(*form))), "key", "--clearmodifiers"});
         return real_input::Xdotool(keys);
     }
     bool Type(const std::string& text) {
         return real_input::Xdotool(
-            {"windowfocus", "--sync", std::to_string(fl_xid(form->Window())), "type", "--delay", "20", "--", text});
+            {"windowfocus", "--sync", std::to_string(fl_xid(WindowOf(*form))), "type", "--delay", "20", "--", text});
     }
 
     // Opens the menu with `open` (an xdotool run), lets `act` do what a person does in it, and
@@ -201,7 +201,7 @@ TEST_F(EntryContextMenu, ARightClickOpensTheMenuAtThePointerWithItsTexts) {
         EXPECT_EQ((entries[i].flags & FL_MENU_DIVIDER) != 0, i == UndoRow || i == DeleteRow) << kMenuTexts[i];
     }
     EXPECT_EQ(visit.seen->rows.size(), kMenuTexts.size());
-    EXPECT_EQ(Fl::focus(), form->Edit1->Widget());
+    EXPECT_EQ(Fl::focus(), WidgetOf(*form->Edit1));
 }
 
 // Shift+F10 and the Menu key open it with its corner at the middle of the box, as the platform's
@@ -277,7 +277,7 @@ TEST_P(EntryRightClick, KeepsTheCaretAndTheSelection) {
     const MenuVisit visit = RightClick(InEntry(GetParam()));
     ASSERT_TRUE(visit.seen.has_value());
     EXPECT_EQ(State(), (EntryState{"1234567890", 8, 2}));
-    EXPECT_EQ(Fl::focus(), form->Edit1->Widget());
+    EXPECT_EQ(Fl::focus(), WidgetOf(*form->Edit1));
 }
 
 // On the first digit, in the middle of the selection, and past the end of the text.
@@ -306,7 +306,7 @@ TEST_P(EntryMenuClose, DoesNothing) {
     ASSERT_TRUE(visit.seen.has_value());
     form_display::Settle();  // a click that went on to what it landed on would have acted by now
     EXPECT_EQ(State(), (EntryState{"1234", 3, 1}));
-    EXPECT_EQ(Fl::focus(), form->Edit1->Widget());
+    EXPECT_EQ(Fl::focus(), WidgetOf(*form->Edit1));
     EXPECT_EQ(form->Label9->Caption(), "") << "the click reached the menu bar and calculated";
     EXPECT_TRUE(form->Showing());
 }
@@ -320,7 +320,7 @@ INSTANTIATE_TEST_SUITE_P(
         CloseCase{"ClickOnTheWindow", [](const TQuarvel& f) { return real_input::OnScreen(f, 200, 320); }},
         CloseCase{"ClickOnCalculate",
                   [](const TQuarvel& f) {
-                      return real_input::ScreenPoint{f.Window()->x_root() + 40, f.Window()->y_root() + 10};
+                      return real_input::ScreenPoint{WindowOf(f)->x_root() + 40, WindowOf(f)->y_root() + 10};
                   }}),
     [](const auto& test) { return std::string(test.param.name); });
 
@@ -369,7 +369,7 @@ TEST_P(EntryCommand, DoesWhatItsKeyDoes) {
     EXPECT_EQ(ClipboardText(), keyClipboard);
     EXPECT_EQ(byMenu, c.after);
     EXPECT_EQ(keyClipboard, c.clipboard);
-    EXPECT_EQ(Fl::focus(), form->Edit1->Widget());
+    EXPECT_EQ(Fl::focus(), WidgetOf(*form->Edit1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, EntryCommand,

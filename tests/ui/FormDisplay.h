@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Colors.h"
+#include "FltkSide.h"
 #include "TForm.h"
 
 namespace form_display {
@@ -27,12 +28,12 @@ inline void Settle() {
 // Shows the form (as the program does) and waits until it has been drawn.
 inline void ShowAndSettle(TForm& form) {
     form.Show();
-    for (int i = 0; i < 100 && !form.Window()->visible(); ++i) Fl::wait(0.02);
-    if (!form.Window()->visible()) throw std::runtime_error("the window was never mapped");
+    for (int i = 0; i < 100 && !WindowOf(form)->visible(); ++i) Fl::wait(0.02);
+    if (!WindowOf(form)->visible()) throw std::runtime_error("the window was never mapped");
     // The first drawing can wait for the font cache; go on until nothing is left to draw.
     for (int i = 0; i < 100; ++i) {
         Settle();
-        if (!form.Window()->damage()) break;
+        if (!WindowOf(form)->damage()) break;
     }
 }
 
@@ -60,7 +61,7 @@ struct Snapshot {
 
 inline Snapshot Capture(TForm& form) {
     Fl::flush();
-    Fl_Double_Window& w = *form.Window();
+    Fl_Double_Window& w = *WindowOf(form);
     w.make_current();
     Snapshot s;
     s.width = w.w();
@@ -71,6 +72,6 @@ inline Snapshot Capture(TForm& form) {
 }
 
 // A pixel in client coordinates, the coordinates of the form's controls (below the menu bar).
-inline TRGB ClientPixel(TForm& form, int x, int y) { return Capture(form).At(x, y + form.ClientOrigin()); }
+inline TRGB ClientPixel(TForm& form, int x, int y) { return Capture(form).At(x, y + ClientOriginOf(form)); }
 
 }  // namespace form_display

@@ -57,8 +57,8 @@ protected:
     real_input::ScreenPoint MenuItemCentre(const TMenuItem& item) const {
         const std::vector<TMenuItem*>& items = form->MainMenu1->Items();
         const auto index = static_cast<std::size_t>(std::find(items.begin(), items.end(), &item) - items.begin());
-        const menu_geometry::Point p = menu_geometry::BarItemCentre(*form->MainMenu1->Widget(), index);
-        return {form->Window()->x_root() + p.x, form->Window()->y_root() + p.y};
+        const menu_geometry::Point p = menu_geometry::BarItemCentre(*BarOf(*form->MainMenu1), index);
+        return {WindowOf(*form)->x_root() + p.x, WindowOf(*form)->y_root() + p.y};
     }
 
     MainWindow mainWindow{MainWindow::Where::OnScreen};
@@ -69,13 +69,13 @@ protected:
 TEST_F(QuarvelOnScreen, OpensWhereDesignedWithTheClientAreaOfTheDesign) {
     EXPECT_EQ(form->Left(), 63);
     EXPECT_EQ(form->Top(), 122);
-    EXPECT_EQ(form->Window()->w(), 668);
-    EXPECT_EQ(form->Window()->h(), 348);
+    EXPECT_EQ(WindowOf(*form)->w(), 668);
+    EXPECT_EQ(WindowOf(*form)->h(), 348);
 }
 
 TEST_F(QuarvelOnScreen, ColoursOfBackgroundCaptionsResultsAndFrames) {
     const form_display::Snapshot shot = form_display::Capture(*form);
-    const int top = form->ClientOrigin();
+    const int top = ClientOriginOf(*form);
     struct Probe {
         const char* what;
         int x, y;  // client coordinates
@@ -115,18 +115,17 @@ TEST_F(QuarvelOnScreen, ColoursOfBackgroundCaptionsResultsAndFrames) {
 
 TEST_F(QuarvelOnScreen, TheSchematicIsDrawnAtItsNaturalSizeAt336_64) {
     const TPicture schematic = TPicture::FromResource("schematic.png");
-    const Fl_RGB_Image& image = *schematic.Image();
-    ASSERT_EQ(image.w(), 315);
-    ASSERT_EQ(image.h(), 242);
-    ASSERT_GE(image.d(), 3);
+    ASSERT_EQ(schematic.Width(), 315);
+    ASSERT_EQ(schematic.Height(), 242);
+    ASSERT_GE(schematic.Depth(), 3);
     const form_display::Snapshot shot = form_display::Capture(*form);
-    const int top = form->ClientOrigin();
-    const auto* data = reinterpret_cast<const unsigned char*>(image.data()[0]);
-    const int lineBytes = image.ld() ? image.ld() : image.w() * image.d();
+    const int top = ClientOriginOf(*form);
+    const unsigned char* data = schematic.Pixels();
+    const int lineBytes = schematic.Width() * schematic.Depth();
     int wrong = 0;
-    for (int y = 0; y < image.h(); ++y)
-        for (int x = 0; x < image.w(); ++x) {
-            const unsigned char* p = data + y * lineBytes + x * image.d();
+    for (int y = 0; y < schematic.Height(); ++y)
+        for (int x = 0; x < schematic.Width(); ++x) {
+            const unsigned char* p = data + y * lineBytes + x * schematic.Depth();
             if (shot.At(336 + x, 64 + y + top) != TRGB{p[0], p[1], p[2]}) ++wrong;
         }
     EXPECT_EQ(wrong, 0) << "pixels of the schematic that differ on screen";
@@ -138,7 +137,7 @@ TEST_F(QuarvelOnScreen, TheSchematicIsDrawnAtItsNaturalSizeAt336_64) {
 TEST_F(QuarvelOnScreen, TheWarningIsHiddenWhenTheWindowOpens) {
     EXPECT_FALSE(form->Label16->Visible());
     const form_display::Snapshot shot = form_display::Capture(*form);
-    const int top = form->ClientOrigin();
+    const int top = ClientOriginOf(*form);
     int red = 0;
     for (int y = 34; y < 34 + 24; ++y)
         for (int x = 14; x < 14 + 508; ++x) red += shot.At(x, y + top) == Red;
@@ -193,7 +192,7 @@ TEST_F(QuarvelOnScreen, ACalculationWidensOnlyTheResultLabelsToTheRight) {
     for (const TLabel* r : results) EXPECT_LE(r->Width(), form->Label15->Width()) << r->Name();
 
     const form_display::Snapshot second = form_display::Capture(*form);
-    const int top = form->ClientOrigin();
+    const int top = ClientOriginOf(*form);
     const auto inside = [top](const TControl& c, int x, int y) {
         return x >= c.Left() && x < c.Left() + c.Width() && y >= c.Top() + top && y < c.Top() + top + c.Height();
     };
@@ -218,7 +217,7 @@ TEST_F(QuarvelOnScreen, AnOutOfRangeEntryShowsTheRedWarningAndAnInRangeOneHidesI
     EXPECT_EQ(form->Label16->Left(), 14);
     EXPECT_EQ(form->Label16->Top(), 34);
     EXPECT_GT(form->Label16->Width(), 400);  // the whole sentence in 19-px bold
-    const int top = form->ClientOrigin();
+    const int top = ClientOriginOf(*form);
     {
         const form_display::Snapshot shot = form_display::Capture(*form);
         EXPECT_EQ(shot.At(14, 34 + top), Red);
@@ -236,7 +235,6 @@ TEST_F(QuarvelOnScreen, AnOutOfRangeEntryShowsTheRedWarningAndAnInRangeOneHidesI
 }
 
 namespace {
-Fl_Input& InputOf(const TEdit& edit) { return *static_cast<Fl_Input*>(edit.Widget()); }
 
 // Where the entry box's selection starts and ends (the caret is at one end).
 std::pair<int, int> Selection(const TEdit& edit) {
@@ -275,9 +273,9 @@ void CloseTheBoxAfterAll(void* data) {
 
 // The entry box holds the focus with its "0" selected, so that what is typed at once replaces it.
 TEST_F(QuarvelOnScreen, TheEntryBoxHoldsTheFocusWithItsTextSelected) {
-    EXPECT_EQ(Fl::focus(), form->Edit1->Widget());
+    EXPECT_EQ(Fl::focus(), WidgetOf(*form->Edit1));
     EXPECT_EQ(Selection(*form->Edit1), std::make_pair(0, 1));
-    const std::string window = std::to_string(fl_xid(form->Window()));
+    const std::string window = std::to_string(fl_xid(WindowOf(*form)));
     ASSERT_TRUE(real_input::Xdotool({"windowfocus", "--sync", window, "type", "47"}));
     EXPECT_TRUE(real_input::WaitUntil([&] { return form->Edit1->Text() == "47"; })) << form->Edit1->Text();
 }
@@ -286,10 +284,10 @@ TEST_F(QuarvelOnScreen, TheEntryBoxHoldsTheFocusWithItsTextSelected) {
 TEST_F(QuarvelOnScreen, TabSelectsTheWholeEntry) {
     form->Edit1->SetText("1500");
     InputOf(*form->Edit1).position(2);
-    const std::string window = std::to_string(fl_xid(form->Window()));
+    const std::string window = std::to_string(fl_xid(WindowOf(*form)));
     ASSERT_TRUE(real_input::Xdotool({"windowfocus", "--sync", window, "key", "Tab"}));
     EXPECT_TRUE(real_input::WaitUntil([&] { return Selection(*form->Edit1) == std::make_pair(0, 4); }));
-    EXPECT_EQ(Fl::focus(), form->Edit1->Widget());
+    EXPECT_EQ(Fl::focus(), WidgetOf(*form->Edit1));
 }
 
 // The focus comes back from the error box to the entry box with its text and selection as they
@@ -307,7 +305,7 @@ TEST_F(QuarvelOnScreen, TheEntryKeepsItsTextAndSelectionAcrossTheErrorBox) {
     if (press.xdotool > 0) waitpid(press.xdotool, nullptr, 0);
     ASSERT_FALSE(press.timedOut) << "Enter did not close the error box";
     form_display::Settle();
-    EXPECT_EQ(Fl::focus(), form->Edit1->Widget());
+    EXPECT_EQ(Fl::focus(), WidgetOf(*form->Edit1));
     EXPECT_EQ(form->Edit1->Text(), "4x7");
     EXPECT_EQ(Selection(*form->Edit1), std::make_pair(1, 2));
 }
@@ -377,9 +375,9 @@ TEST_F(QuarvelOnScreen, TheMenuAndTheBackgroundShowNoHint) {
         Fl_Widget* below;
     };
     const Case cases[] = {
-        {"menu item N1", MenuItemCentre(*form->N1), form->MainMenu1->Widget()},
-        {"menu item N3", MenuItemCentre(*form->N3), form->MainMenu1->Widget()},
-        {"background between results and picture", real_input::OnScreen(*form, 260, 180), form->Window()},
+        {"menu item N1", MenuItemCentre(*form->N1), BarOf(*form->MainMenu1)},
+        {"menu item N3", MenuItemCentre(*form->N3), BarOf(*form->MainMenu1)},
+        {"background between results and picture", real_input::OnScreen(*form, 260, 180), WindowOf(*form)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
@@ -431,14 +429,13 @@ StandardCursors ReadStandardCursors() {
 // server's premultiplied ARGB.
 real_input::CursorImage DragCursor() {
     const TPicture picture = TPicture::FromResource("drag.png");
-    const Fl_RGB_Image& image = *picture.Image();
-    real_input::CursorImage c{image.w(), image.h(), 0, 0, {}};
-    const auto* data = reinterpret_cast<const unsigned char*>(image.data()[0]);
-    const int lineBytes = image.ld() ? image.ld() : image.w() * image.d();
-    for (int y = 0; y < image.h(); ++y)
-        for (int x = 0; x < image.w(); ++x) {
-            const unsigned char* p = data + y * lineBytes + x * image.d();
-            const std::uint32_t a = image.d() == 4 ? p[3] : 255;
+    real_input::CursorImage c{picture.Width(), picture.Height(), 0, 0, {}};
+    const unsigned char* data = picture.Pixels();
+    const int lineBytes = picture.Width() * picture.Depth();
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x) {
+            const unsigned char* p = data + y * lineBytes + x * picture.Depth();
+            const std::uint32_t a = picture.Depth() == 4 ? p[3] : 255;
             const auto pre = [a](unsigned char v) { return (static_cast<std::uint32_t>(v) * a + 127) / 255; };
             c.argb.push_back(a << 24 | pre(p[0]) << 16 | pre(p[1]) << 8 | pre(p[2]));
         }
@@ -489,7 +486,7 @@ TEST_F(QuarvelOnScreen, EachControlShowsItsCursor) {
 }
 
 TEST_F(QuarvelOnScreen, TypingAndClickingCalculateRunsTheCommand) {
-    const std::string window = std::to_string(fl_xid(form->Window()));
+    const std::string window = std::to_string(fl_xid(WindowOf(*form)));
     ASSERT_TRUE(real_input::Xdotool({"windowfocus", "--sync", window, "key", "End", "BackSpace", "type", "47"}));
     ASSERT_TRUE(real_input::WaitUntil([&] { return form->Edit1->Text() == "47"; })) << form->Edit1->Text();
 
@@ -544,7 +541,7 @@ void GiveUp(void* data) {
 
 TEST_F(QuarvelOnScreen, ClickingAnAboutItemOnlyClosesTheMenu) {
     form->Edit1->SetText("100");  // were Calculate to run, the results would fill
-    const Fl_Menu_Bar& bar = *form->MainMenu1->Widget();
+    const Fl_Menu_Bar& bar = *BarOf(*form->MainMenu1);
     const Fl_Menu_Item* about = bar.menu()->next(2);
     ASSERT_TRUE(about->submenu());
     std::vector<const Fl_Menu_Item*> items;

@@ -4,14 +4,13 @@
 // their captions and the entry box above every drawn control.
 #include <gtest/gtest.h>
 
-#include <FL/Fl_Double_Window.H>
-
 #include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "DesignedLayout.h"
+#include "FltkSide.h"
 #include "MainWindow.h"
 
 namespace {
@@ -35,7 +34,7 @@ protected:
                 form->Bevel6, form->Bevel7, form->Bevel8, form->Bevel9};
     }
     // Where a control stands among the window's drawn widgets: a later one is drawn over it.
-    int DrawingOrder(const TControl& c) const { return form->Window()->find(c.Widget()); }
+    int DrawingOrder(const TControl& c) const { return WindowOf(*form)->find(WidgetOf(c)); }
 
     MainWindow window;
     TQuarvel* const form = &window.Form();

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "FltkSide.h"
 #include "QuarvelUnit1.h"
 #include "TScreen.h"
 
@@ -33,16 +34,16 @@ protected:
 
 TEST_P(QuarvelScaled, TheWindowItsMenuBarAndItsIconGrowWithTheDensity) {
     EXPECT_EQ(form->PixelsPerInch(), ppi);
-    EXPECT_EQ(form->Window()->w(), At(668, ppi));
-    EXPECT_EQ(form->Window()->h(), At(348, ppi));
-    EXPECT_EQ(form->ClientOrigin(), At(20, ppi));
+    EXPECT_EQ(WindowOf(*form)->w(), At(668, ppi));
+    EXPECT_EQ(WindowOf(*form)->h(), At(348, ppi));
+    EXPECT_EQ(ClientOriginOf(*form), At(20, ppi));
     EXPECT_EQ(form->Left(), At(design->Left(), ppi));
     EXPECT_EQ(form->Top(), At(design->Top(), ppi));
     EXPECT_EQ(form->Font().Height, -At(11, ppi));
     EXPECT_EQ(form->Icon().Width(), At(32, ppi));
     EXPECT_EQ(form->Icon().Height(), At(32, ppi));
 
-    const Fl_Menu_Bar& bar = *form->MainMenu1->Widget();
+    const Fl_Menu_Bar& bar = *BarOf(*form->MainMenu1);
     EXPECT_EQ(bar.h(), At(20, ppi));
     EXPECT_EQ(bar.w(), At(668, ppi));
     EXPECT_EQ(bar.textsize(), At(11, ppi));
@@ -69,11 +70,11 @@ TEST_P(QuarvelScaled, EveryControlGrowsEdgeByEdgeWithItsFont) {
         EXPECT_EQ(now.Font().Style, was.Font().Style);
         EXPECT_EQ(now.ParentFont(), was.ParentFont());
         // The widget stands where the control does, below the scaled menu bar.
-        EXPECT_EQ(now.Widget()->y(), now.Top() + form->ClientOrigin());
-        EXPECT_EQ(now.Widget()->h(), now.Height());
+        EXPECT_EQ(WidgetOf(now)->y(), now.Top() + ClientOriginOf(*form));
+        EXPECT_EQ(WidgetOf(now)->h(), now.Height());
     }
     EXPECT_EQ(form->Label16->Font().Height, -At(19, ppi));
-    EXPECT_EQ(static_cast<const Fl_Input*>(form->Edit1->Widget())->textsize(), At(11, ppi));
+    EXPECT_EQ(static_cast<const Fl_Input*>(WidgetOf(*form->Edit1))->textsize(), At(11, ppi));
 }
 
 TEST_P(QuarvelScaled, FramesDrawWiderLinesAndTheSchematicIsResampledToItsScaledSize) {
@@ -91,10 +92,10 @@ INSTANTIATE_TEST_SUITE_P(Densities, QuarvelScaled, testing::Values(96, 120, 144,
 
 // The two client areas the desktop's usual scales give.
 TEST(QuarvelScaledWindow, Is1002By522At144And1336By696At192) {
-    EXPECT_EQ(CreatedAt(144)->Window()->w(), 1002);
-    EXPECT_EQ(CreatedAt(144)->Window()->h(), 522);
-    EXPECT_EQ(CreatedAt(192)->Window()->w(), 1336);
-    EXPECT_EQ(CreatedAt(192)->Window()->h(), 696);
+    EXPECT_EQ(WindowOf(*CreatedAt(144))->w(), 1002);
+    EXPECT_EQ(WindowOf(*CreatedAt(144))->h(), 522);
+    EXPECT_EQ(WindowOf(*CreatedAt(192))->w(), 1336);
+    EXPECT_EQ(WindowOf(*CreatedAt(192))->h(), 696);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "FltkSide.h"
 #include "TForm.h"
 #include "Xdotool.h"
 
@@ -20,7 +21,7 @@ struct ScreenPoint {
     int x, y;
 };
 inline ScreenPoint OnScreen(const TForm& form, int clientX, int clientY) {
-    return {form.Window()->x_root() + clientX, form.Window()->y_root() + form.ClientOrigin() + clientY};
+    return {WindowOf(form)->x_root() + clientX, WindowOf(form)->y_root() + ClientOriginOf(form) + clientY};
 }
 
 // Moves the real pointer there and returns once the server has it there.

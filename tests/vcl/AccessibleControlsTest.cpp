@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Accessible.h"
+#include "FltkSide.h"
 #include "TBevel.h"
 #include "TEdit.h"
 #include "TForm.h"
@@ -110,8 +111,8 @@ protected:
 
     void ShowForm() {
         form.Show();
-        for (int i = 0; i < 100 && !form.Window()->visible(); ++i) Fl::wait(0.02);
-        ASSERT_TRUE(form.Window()->visible());
+        for (int i = 0; i < 100 && !WindowOf(form)->visible(); ++i) Fl::wait(0.02);
+        ASSERT_TRUE(WindowOf(form)->visible());
         Pump();
         recorder.heard.clear();
     }
@@ -193,8 +194,8 @@ TEST_F(AccessibleForm, StatesFollowTheWindowTheFocusAndVisibility) {
 // Extents are the screen's: the window's place, and below the menu bar.
 TEST_F(AccessibleForm, ExtentsAreOnTheScreen) {
     ShowForm();
-    const Fl_Window& window = *form.Window();
-    const int clientTop = window.y() + form.ClientOrigin();
+    const Fl_Window& window = *WindowOf(form);
+    const int clientTop = window.y() + ClientOriginOf(form);
     EXPECT_EQ(edit->ScreenExtents(),
               (AccessibleRect{window.x() + edit->Left(), clientTop + edit->Top(), edit->Width(), edit->Height()}));
     EXPECT_EQ(form.ScreenExtents(), (AccessibleRect{window.x(), window.y(), window.w(), window.h()}));
@@ -292,7 +293,7 @@ TEST(AccessibleRequests, OutliveTheirControlHarmlessly) {
     auto* edit = form->InsertComponent(std::make_unique<TEdit>(form.get()));
     edit->SetParent(form.get());
     form->Show();
-    for (int i = 0; i < 100 && !form->Window()->visible(); ++i) Fl::wait(0.02);
+    for (int i = 0; i < 100 && !WindowOf(*form)->visible(); ++i) Fl::wait(0.02);
     ASSERT_TRUE(edit->RequestText("47"));
     form.reset();
     Pump();  // under the sanitizers a use of the gone control would fail here

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <FL/Fl_RGB_Image.H>
-
 #include <algorithm>
 #include <vector>
 
@@ -68,9 +66,8 @@ TEST(PictureScaled, HoldsItsOwnResampledPixels) {
     EXPECT_EQ(scaled.Name(), "palette.png");
     ASSERT_EQ(scaled.Width(), 6);
     ASSERT_EQ(scaled.Height(), 3);
-    const Fl_RGB_Image& image = *scaled.Image();
-    ASSERT_EQ(image.d(), 3);
-    const auto* pixels = reinterpret_cast<const unsigned char*>(image.data()[0]);
+    ASSERT_EQ(scaled.Depth(), 3);
+    const unsigned char* pixels = scaled.Pixels();
     EXPECT_EQ(Pixels(pixels, pixels + 3), (Pixels{255, 255, 0}));
     EXPECT_EQ(Pixels(pixels + 15, pixels + 18), (Pixels{0, 0, 128}));
     EXPECT_NE(Pixels(pixels + 6, pixels + 9), (Pixels{255, 255, 0}));  // between them, a blend

@@ -80,7 +80,7 @@ public:
     int IndexInParent() const;
 
     // The bridge's own object for this one; the toolkit only keeps it.
-    void* peer = nullptr;
+    void* bridgeObject = nullptr;
 
 protected:
     // Expires when the object goes: a request posted for later checks it first.

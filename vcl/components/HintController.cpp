@@ -1,47 +1,20 @@
 #include "HintController.h"
 
-#include <FL/Fl.H>
-#include <FL/Fl_Window.H>
-
 #include <algorithm>
 
-#include "PointerCursor.h"
 #include "TControl.h"
 #include "TForm.h"
 
-namespace {
-// The control whose hint the pointer would show in that window, or null.
-const TControl* HintedControlAt(Fl_Window* window) {
-    const TForm* form = TForm::Of(window);
-    if (!form) return nullptr;
-    const int y = Fl::event_y() - form->ClientOrigin();
-    const TControl* control = y >= 0 ? form->ControlAt(Fl::event_x(), y) : nullptr;
-    return control && control->HintShown() ? control : nullptr;
-}
-}  // namespace
-
 HintController::~HintController() { Hide(); }
 
-void HintController::Observe(int event, Fl_Window* window) {
-    switch (event) {
-    case FL_ENTER:
-    case FL_MOVE:
-        // The pointer coming onto the hint itself sends it away.
-        PointerAt(window && window == window_.Window() ? nullptr : HintedControlAt(window), Fl::event_x_root(),
-                  Fl::event_y_root());
-        break;
-    case FL_LEAVE: PointerAt(nullptr, 0, 0); break;
-    case FL_PUSH:
-    case FL_KEYDOWN:
-    case FL_MOUSEWHEEL:
-        Hide();
-        spent_ = true;
-        break;
-    case FL_HIDE:
-        if (window != window_.Window()) Hide();
-        break;
-    default: break;
-    }
+void HintController::PointerMoved(const TForm* form, int clientX, int clientY, int screenX, int screenY) {
+    const TControl* control = form && clientY >= 0 ? form->ControlAt(clientX, clientY) : nullptr;
+    PointerAt(control && control->HintShown() ? control : nullptr, screenX, screenY);
+}
+
+void HintController::ButtonOrKey() {
+    Hide();
+    spent_ = true;
 }
 
 void HintController::PointerAt(const TControl* control, int x, int y) {
@@ -58,29 +31,31 @@ void HintController::PointerAt(const TControl* control, int x, int y) {
     }
     if (!control_ || spent_ || window_.Showing()) return;
     // The pause counts from the pointer's last move.
-    Fl::remove_timeout(PauseElapsed, this);
-    Fl::add_timeout(HintPause, PauseElapsed, this);
+    widget_set::StopTimer(pause_);
+    pause_ = widget_set::StartTimer(HintPause, [this] {
+        pause_ = 0;
+        Show();
+    });
 }
 
 void HintController::Show() {
-    int sx = 0, sy = 0, sw = 0, sh = 0;
-    Fl::screen_xywh(sx, sy, sw, sh, x_, y_);
-    ScreenRect rect = window_.CalcHintRect(sw, text_, font_);
-    rect.x = std::max(sx, std::min(x_, sx + sw - rect.w));
+    const ScreenRect screen = widget_set::ScreenAt(x_, y_);
+    ScreenRect rect = window_.CalcHintRect(screen.w, text_, font_);
+    rect.x = std::max(screen.x, std::min(x_, screen.x + screen.w - rect.w));
     // Below the cursor; above the pointer where the screen ends first.
-    const int below = y_ + PointerCursorDepth();
-    rect.y = below + rect.h <= sy + sh ? below : y_ - rect.h;
+    const int below = y_ + widget_set::PointerCursorDepth();
+    rect.y = below + rect.h <= screen.y + screen.h ? below : y_ - rect.h;
     window_.ActivateHint(rect, text_, font_);
     spent_ = true;
-    Fl::add_timeout(HintHidePause, HidePauseElapsed, this);
+    hidePause_ = widget_set::StartTimer(HintHidePause, [this] {
+        hidePause_ = 0;
+        window_.Hide();
+    });
 }
 
 void HintController::Hide() {
-    Fl::remove_timeout(PauseElapsed, this);
-    Fl::remove_timeout(HidePauseElapsed, this);
+    widget_set::StopTimer(pause_);
+    widget_set::StopTimer(hidePause_);
+    pause_ = hidePause_ = 0;
     window_.Hide();
 }
-
-void HintController::PauseElapsed(void* self) { static_cast<HintController*>(self)->Show(); }
-
-void HintController::HidePauseElapsed(void* self) { static_cast<HintController*>(self)->window_.Hide(); }

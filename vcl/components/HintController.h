@@ -4,15 +4,16 @@
 
 #include "Font.h"
 #include "THintWindow.h"
+#include "WidgetSet.h"
 
-class Fl_Window;
 class TControl;
+class TForm;
 
 // When a control's hint shows and when it goes, timed as the toolkit times hints. The hint of the
 // control the pointer rests on shows after HintPause, just below the pointer's cursor, and goes by
 // itself after HintHidePause. It goes at once when the pointer moves to another control, leaves
 // the program's windows or comes onto the hint, and on a click or a key; a hint that has gone
-// shows again once the pointer has been elsewhere.
+// shows again once the pointer has been elsewhere. The application tells it what the user does.
 class HintController {
 public:
     static constexpr double HintPause = 0.5;      // seconds of rest before a hint shows
@@ -23,8 +24,11 @@ public:
     HintController(const HintController&) = delete;
     HintController& operator=(const HintController&) = delete;
 
-    // Every event passes here on its way to its window.
-    void Observe(int event, Fl_Window* window);
+    // The pointer is at x, y of the screen: over `form` at x, y of its client area, or over no form.
+    void PointerMoved(const TForm* form, int clientX, int clientY, int screenX, int screenY);
+    void PointerLeft() { PointerAt(nullptr, 0, 0); }
+    void ButtonOrKey();
+    void WindowHidden() { Hide(); }
 
     const THintWindow& Window() const { return window_; }
 
@@ -33,8 +37,6 @@ private:
     void PointerAt(const TControl* control, int x, int y);
     void Show();
     void Hide();
-    static void PauseElapsed(void* self);
-    static void HidePauseElapsed(void* self);
 
     THintWindow window_;
     const TControl* control_ = nullptr;  // compared only: the hint's text and font are kept below
@@ -42,4 +44,5 @@ private:
     TFont font_;
     bool spent_ = false;  // the control's hint has shown, or a click or key sent it away
     int x_ = 0, y_ = 0;
+    widget_set::TimerId pause_ = 0, hidePause_ = 0;
 };

@@ -8,14 +8,16 @@
 #include "Accessible.h"
 #include "Exception.h"
 #include "HintController.h"
+#include "InputObserver.h"
 #include "TComponent.h"
 
 class TForm;
 
 // The application: owns the main form, runs the message loop, and reports every error a handler
-// raises in the error box, after which the loop goes on. To assistive technologies it is the root
-// of the tree: its main form, and the error box while it is open.
-class TApplication : public TComponent, public AccessibleApplication {
+// raises in the error box, after which the loop goes on. It sees the user's input before its window
+// does (for the hints). To assistive technologies it is the root of the tree: its main form, and
+// the error box while it is open.
+class TApplication : public TComponent, public AccessibleApplication, private InputObserver {
 public:
     TApplication();
     ~TApplication() override;
@@ -29,10 +31,10 @@ public:
     // name the program was started by.
     const std::string& Title() const { return title_; }
     void SetTitle(std::string title) { title_ = std::move(title); }
-    // The class of every window the program shows from then on (WM_CLASS): `instance`, and the
-    // class FLTK makes of it, its first letter in capitals. The desktop matches the class to the
-    // desktop entry's StartupWMClass, and shows it as the program's name where no entry claims the
-    // window. It is written before each window maps, when the window manager reads it.
+    // The class the desktop knows every window the program shows from then on by: on X11 the
+    // WM_CLASS `instance`, and the class made of it, its first letter in capitals, which the desktop
+    // matches to the desktop entry's StartupWMClass and shows as the program's name where no entry
+    // claims the window.
     void SetWindowClass(const std::string& instance);
     // The help file the standard help request would open; the program has no help command.
     const std::string& HelpFile() const { return helpFile_; }
@@ -49,12 +51,12 @@ public:
         }
     }
 
-    // Shows the main form and runs the message loop until the main form closes.
+    // Shows the main form and runs the message loop until the main form closes. Once the main form
+    // has been drawn, the application makes itself known to assistive technologies where the
+    // platform needs it to.
     void Run();
     // The main form has closed, or is closing: the program is ending.
     bool Terminating() const;
-    // Runs once, after the main form's first frame has been drawn.
-    std::function<void()> OnMainFormDrawn;
 
     std::string AccessibleName() const override { return title_; }
 
@@ -66,11 +68,18 @@ public:
     // The error box, titled with the application's title, a dialog of the main form. Without a
     // display the message goes to standard error instead.
     void ShowException(const Exception& error);
+    // An error box is open: requests from outside wait until it has closed.
+    bool ModalBoxOpen() const;
 
     // When the hints of the controls under the pointer show and go.
     HintController& Hints() { return hints_; }
 
 private:
+    void PointerMoved(FormPeerEvents* form, int clientX, int clientY, int screenX, int screenY) override;
+    void PointerLeft() override { hints_.PointerLeft(); }
+    void ButtonOrKey() override { hints_.ButtonOrKey(); }
+    void WindowHidden() override { hints_.WindowHidden(); }
+
     bool displayOpen_ = false;
     std::string title_;
     std::string helpFile_;

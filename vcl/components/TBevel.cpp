@@ -1,49 +1,29 @@
 #include "TBevel.h"
 
-#include <FL/fl_draw.H>
-
 #include <algorithm>
 
 #include "ComponentClass.h"
-#include "FlColor.h"
 #include "LayoutValues.h"
 #include "MulDiv.h"
-#include "PaintedWidget.h"
+#include "WidgetSet.h"
 
-TBevel::TBevel(TComponent* owner)
-    : TControl(owner, std::make_unique<PaintedWidget>([this] { Paint(); }), AccessibleRole::Label) {
+TBevel::TBevel(TComponent* owner) : TControl(owner, widget_set::NewFrame(), AccessibleRole::Label) {
     SetBounds(0, 0, 50, 50);
+    Frame().SetLowered(style_ == bsLowered);
+    Frame().SetLineWidth(lineWidth_);
 }
 
-void TBevel::SetShape(TBevelShape shape) {
-    shape_ = shape;
-    Redraw();
-}
+void TBevel::SetShape(TBevelShape shape) { shape_ = shape; }  // a box is the one shape there is
 
 void TBevel::SetStyle(TBevelStyle style) {
     style_ = style;
-    Redraw();
+    Frame().SetLowered(style == bsLowered);
 }
 
 void TBevel::ChangeScale(int m, int d) {
     TControl::ChangeScale(m, d);
     lineWidth_ = std::max(MulDiv(lineWidth_, m, d), 1);
-    Redraw();
-}
-
-void TBevel::Paint() {
-    const Fl_Widget& w = *Widget();
-    if (w.w() <= 0 || w.h() <= 0) return;
-    // Lowered: the light falls from the top left onto a dent, so the top-left edges are in shadow.
-    // The bottom and right edges are drawn last and take the corners they share with the others.
-    const bool lowered = style_ == bsLowered;
-    const int line = std::min({lineWidth_, w.w(), w.h()});
-    fl_color(ToFlColor(lowered ? clBtnShadow : clBtnHighlight));
-    fl_rectf(w.x(), w.y(), w.w(), line);
-    fl_rectf(w.x(), w.y(), line, w.h());
-    fl_color(ToFlColor(lowered ? clBtnHighlight : clBtnShadow));
-    fl_rectf(w.x(), w.y() + w.h() - line, w.w(), line);
-    fl_rectf(w.x() + w.w() - line, w.y(), line, w.h());
+    Frame().SetLineWidth(lineWidth_);
 }
 
 namespace {

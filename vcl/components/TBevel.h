@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FramePeer.h"
 #include "TControl.h"
 
 // The shapes a bevel is drawn in here: a box round its bounds.
@@ -23,7 +24,7 @@ public:
     void SetStyle(TBevelStyle style);
 
 private:
-    void Paint();
+    FramePeer& Frame() const { return static_cast<FramePeer&>(Peer()); }
 
     TBevelShape shape_ = bsBox;
     TBevelStyle style_ = bsLowered;

@@ -1,10 +1,5 @@
 #include "TControl.h"
 
-#include <FL/Fl.H>
-#include <FL/Fl_Group.H>
-#include <FL/Fl_Widget.H>
-#include <FL/Fl_Window.H>
-
 #include "ComponentClass.h"
 #include "ControlValues.h"
 #include "LayoutValues.h"
@@ -12,10 +7,8 @@
 #include "TApplication.h"
 #include "TForm.h"
 
-TControl::TControl(TComponent* owner, std::unique_ptr<Fl_Widget> widget, AccessibleRole role)
-    : TComponent(owner), widget_(std::move(widget)), role_(role) {
-    if (widget_->parent()) widget_->parent()->remove(widget_.get());
-}
+TControl::TControl(TComponent* owner, std::unique_ptr<ControlPeer> peer, AccessibleRole role)
+    : TComponent(owner), peer_(std::move(peer)), role_(role) {}
 
 TControl::~TControl() { SetParent(nullptr); }
 
@@ -24,14 +17,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     top_ = top;
     width_ = width;
     height_ = height;
-    UpdateWidgetBounds();
-}
-
-void TControl::UpdateWidgetBounds() {
-    const int clientTop = parent_ ? parent_->ClientOrigin() : 0;
-    if (parent_) parent_->DamageRect(widget_->x(), widget_->y(), widget_->w(), widget_->h());
-    widget_->resize(left_, top_ + clientTop, width_, height_);
-    Redraw();
+    peer_->SetBounds(left, top, width, height);
 }
 
 void TControl::ChangeScale(int m, int d) {
@@ -40,19 +26,13 @@ void TControl::ChangeScale(int m, int d) {
     if (!parentFont_) {
         font_.Height = MulDiv(font_.Height, m, d);
         FontChanged();
-        Redraw();
     }
 }
 
 void TControl::SetVisible(bool visible) {
     if (visible == visible_) return;
     visible_ = visible;
-    if (visible) {
-        widget_->show();
-    } else {
-        widget_->hide();
-        if (parent_) parent_->DamageRect(widget_->x(), widget_->y(), widget_->w(), widget_->h());
-    }
+    peer_->SetVisible(visible);
     VisibleChanged();
     if (AccessibleSink* sink = AccessibilitySink(); sink && IsAccessible()) sink->ShowingChanged(*this, visible);
 }
@@ -60,14 +40,12 @@ void TControl::SetVisible(bool visible) {
 void TControl::SetColor(TColor color) {
     color_ = color;
     ColorChanged();
-    Redraw();
 }
 
 void TControl::SetFont(const TFont& font) {
     font_ = font;
     parentFont_ = false;
     FontChanged();
-    Redraw();
 }
 
 void TControl::SetParentFont(bool parentFont) {
@@ -79,7 +57,6 @@ void TControl::ParentFontChanged() {
     if (!parentFont_ || !parent_) return;
     font_ = parent_->Font();
     FontChanged();
-    Redraw();
 }
 
 void TControl::SetHint(std::string hint) { hint_ = std::move(hint); }
@@ -96,7 +73,7 @@ bool TControl::HintShown() const {
     return show && !hint_.empty();
 }
 
-void TControl::SetFocus() { widget_->take_focus(); }
+void TControl::SetFocus() { peer_->SetFocus(); }
 
 void TControl::SetParent(TForm* form) {
     if (form == parent_) return;
@@ -104,7 +81,6 @@ void TControl::SetParent(TForm* form) {
     parent_ = form;
     if (parent_) {
         parent_->InsertControl(*this);
-        UpdateWidgetBounds();
         ParentFontChanged();
     }
 }
@@ -127,24 +103,14 @@ unsigned TControl::States() const {
     if (visible_) states |= AccessibleState::Visible;
     if (visible_ && Showing()) states |= AccessibleState::Showing;
     if (IsWindowed()) states |= AccessibleState::Focusable;
-    if (IsWindowed() && Fl::focus() == widget_.get()) states |= AccessibleState::Focused;
+    if (IsWindowed() && peer_->Focused()) states |= AccessibleState::Focused;
     return states;
 }
 
-// FLTK places a shown top-level window by its client area on the screen, and a widget in it.
-AccessibleRect TControl::ScreenExtents() const {
-    const Fl_Window* window = widget_->window();
-    const int x = window ? window->x() : 0, y = window ? window->y() : 0;
-    return {x + widget_->x(), y + widget_->y(), widget_->w(), widget_->h()};
-}
+AccessibleRect TControl::ScreenExtents() const { return peer_->ScreenExtents(); }
 
 bool TControl::AcceptsRequests() const {
-    if (!visible_ || !Showing() || Application->Terminating()) return false;
-    return !Fl::modal() || Fl::modal() == widget_->window();
-}
-
-void TControl::Redraw() {
-    if (Showing()) widget_->redraw();
+    return visible_ && Showing() && !Application->Terminating() && !Application->ModalBoxOpen();
 }
 
 namespace {

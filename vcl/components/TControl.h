@@ -5,17 +5,17 @@
 
 #include "Accessible.h"
 #include "Colors.h"
+#include "ControlPeer.h"
 #include "Cursors.h"
 #include "Font.h"
 #include "TComponent.h"
 
-class Fl_Widget;
 class TForm;
 
-// A visible control on a form. It keeps its properties and owns the FLTK widget that shows them;
-// every property change reaches the widget at once. Positions are client coordinates of the form
-// (below its menu bar). To assistive technologies it is a child of its form (see Accessible): by
-// default named by its hint, or by the text of the control that labels it, and described by its hint.
+// A visible control on a form. It keeps its properties and owns the peer that shows them, made by
+// the platform's widget set; every property change reaches the peer at once. Positions are client coordinates of the
+// form (below its menu bar). To assistive technologies it is a child of its form (see Accessible): by default named by
+// its hint, or by the text of the control that labels it, and described by its hint.
 class TControl : public TComponent, public Accessible {
 public:
     ~TControl() override;
@@ -71,7 +71,8 @@ public:
     // scales with the form's).
     virtual void ChangeScale(int m, int d);
 
-    Fl_Widget* Widget() const { return widget_.get(); }
+    // What shows the control on the screen.
+    ControlPeer& Peer() const { return *peer_; }
 
     // How assistive technologies see the control. A control that is mere decoration is not there.
     virtual bool IsAccessible() const { return true; }
@@ -92,22 +93,19 @@ public:
     virtual void DisplayReady() {}
 
 protected:
-    TControl(TComponent* owner, std::unique_ptr<Fl_Widget> widget, AccessibleRole role);
+    TControl(TComponent* owner, std::unique_ptr<ControlPeer> peer, AccessibleRole role);
 
     virtual void FontChanged() {}
     virtual void ColorChanged() {}
     virtual void VisibleChanged() {}
-    // The window is on screen; measuring and drawing text works only then.
+    // The window is on screen; measuring text works only then.
     bool Showing() const;
-    void Redraw();
     // A request from outside may act on the control now: it is visible on a shown form, no modal
     // box of another window is open, and the program is not ending.
     bool AcceptsRequests() const;
 
 private:
-    void UpdateWidgetBounds();
-
-    std::unique_ptr<Fl_Widget> widget_;
+    std::unique_ptr<ControlPeer> peer_;
     TForm* parent_ = nullptr;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool visible_ = true;
@@ -121,6 +119,4 @@ private:
     AccessibleRole role_;
     TControl* labelledBy_ = nullptr;
     bool live_ = false;
-
-    friend class TForm;  // the form moves the widget when its menu bar comes or goes
 };

@@ -3,11 +3,12 @@
 #include <cstddef>
 #include <string>
 
+#include "EditPeer.h"
 #include "TControl.h"
 
 // A single-line entry box; the only kind of control that takes the keyboard focus. It edits as the
-// platform's edit control does, context menu and editing keys included (EntryInput).
-class TEdit : public TControl {
+// platform's edit control does, context menu and editing keys included.
+class TEdit : public TControl, private EditPeerEvents {
 public:
     explicit TEdit(TComponent* owner);
 
@@ -48,7 +49,10 @@ protected:
     void ColorChanged() override;
 
 private:
-    void TextEdited();
+    EditPeer& Edit() const { return static_cast<EditPeer&>(Peer()); }
+    void TextEdited() override;
+    void FocusTaken() override;
+    void CaretMoved() override;
 
     std::string shownText_;  // the text as assistive technologies last heard of it
 };

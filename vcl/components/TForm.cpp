@@ -1,17 +1,10 @@
 #include "TForm.h"
 
-#include <FL/Fl.H>
-#include <FL/Fl_Box.H>
-#include <FL/Fl_Menu_Bar.H>
-#include <FL/Fl_RGB_Image.H>
-
 #include <algorithm>
 
 #include "ControlValues.h"
 #include "Exception.h"
-#include "FlColor.h"
 #include "FontProperties.h"
-#include "FormWindow.h"
 #include "LayoutParser.h"
 #include "MulDiv.h"
 #include "Reader.h"
@@ -19,12 +12,12 @@
 #include "TControl.h"
 #include "TMainMenu.h"
 #include "TScreen.h"
-#include "WindowManager.h"
+#include "WidgetSet.h"
 
 namespace {
-// The drag cursor's picture and the pixel of its arrow tip.
+// The drag cursor's picture, its arrow tip at the top-left corner: the platforms have no such
+// cursor of their own.
 constexpr const char* DragCursorPicture = "drag.png";
-constexpr int DragCursorHotX = 0, DragCursorHotY = 0;
 
 const TPicture* DragCursor() {
     static const TPicture picture = [] {
@@ -36,76 +29,63 @@ const TPicture* DragCursor() {
     }();
     return picture.Empty() ? nullptr : &picture;
 }
-
-Fl_Cursor StandardCursor(TCursor cursor) {
-    switch (cursor) {
-    case crCross: return FL_CURSOR_CROSS;
-    case crIBeam: return FL_CURSOR_INSERT;
-    case crHelp: return FL_CURSOR_HELP;
-    default: return FL_CURSOR_DEFAULT;
-    }
-}
 }  // namespace
 
-TForm::TForm(TComponent* owner) : TComponent(owner), window_(std::make_unique<FormWindow>(*this, 0, 0, 320, 240)) {
-    // The resizable corner: a zero-size box at the bottom right, so that growing the window
-    // moves and stretches nothing.
-    auto* corner = new Fl_Box(320, 240, 0, 0);  // the window owns and deletes it
-    corner->box(FL_NO_BOX);
-    corner->clear_visible_focus();
-    window_->add(corner);
-    window_->resizable(corner);
-    window_->size_range(100, 60);
+// The peer tells the form of the user's doing through FormPeerEvents, which the form is.
+TForm::TForm(TComponent* owner) : TComponent(owner), peer_(widget_set::NewForm(*this)) {
+    peer_->SetClientSize(clientWidth_, clientHeight_);
     SetColor(color_);
 }
 
 TForm::~TForm() {
-    // Controls and the menu remove their widgets from the window before the window goes.
+    // Controls and the menu leave the window before the window goes.
     DestroyComponents();
 }
 
 void TForm::SetCaption(std::string caption) {
     caption_ = std::move(caption);
-    window_->copy_label(caption_.c_str());
+    peer_->SetCaption(caption_);
 }
 
-// FLTK's position is the client area's, on the screen and in what FLTK asks of the window manager
-// (static gravity). Until the window is shown there is no frame, and it is the frame's: Show moves
-// it inside the frame the window manager says it will draw, before the window maps.
-int TForm::Left() const { return window_->x() - FrameExtentsOf(*window_).left; }
-int TForm::Top() const { return window_->y() - FrameExtentsOf(*window_).top; }
+int TForm::Left() const { return peer_->FrameCorner().x; }
+int TForm::Top() const { return peer_->FrameCorner().y; }
 
 void TForm::SetLeft(int left) { MoveFrameTo(left, Top()); }
 void TForm::SetTop(int top) { MoveFrameTo(Left(), top); }
 
 void TForm::MoveFrameTo(int left, int top) {
     positioned_ = true;
-    const FrameExtents frame = FrameExtentsOf(*window_);
-    window_->position(left + frame.left, top + frame.top);
+    peer_->MoveFrameTo(left, top);
 }
 
-int TForm::Width() const { return window_->w() + 2 * FrameBorder; }
-int TForm::Height() const { return window_->h() + 2 * FrameBorder + CaptionHeight; }
-void TForm::SetWidth(int width) { SetClientWidth(width - 2 * FrameBorder); }
-void TForm::SetHeight(int height) { SetClientHeight(height - 2 * FrameBorder - CaptionHeight - ClientOrigin()); }
+int TForm::MenuBarRoom() const { return menu_ ? menuBarHeight_ : 0; }
 
-int TForm::ClientWidth() const { return window_->w(); }
-int TForm::ClientHeight() const { return window_->h() - ClientOrigin(); }
+int TForm::Width() const { return clientWidth_ + 2 * FrameBorder; }
+int TForm::Height() const { return clientHeight_ + MenuBarRoom() + 2 * FrameBorder + CaptionHeight; }
+void TForm::SetWidth(int width) { SetClientWidth(width - 2 * FrameBorder); }
+void TForm::SetHeight(int height) { SetClientHeight(height - 2 * FrameBorder - CaptionHeight - MenuBarRoom()); }
+
+int TForm::ClientWidth() const { return clientWidth_; }
+int TForm::ClientHeight() const { return clientHeight_; }
 
 void TForm::SetClientWidth(int width) {
-    window_->size(std::max(width, 1), window_->h());
-    MenuBarChanged();
+    clientWidth_ = std::max(width, 1);
+    peer_->SetClientSize(clientWidth_, clientHeight_);
 }
 
 void TForm::SetClientHeight(int height) {
-    window_->size(window_->w(), std::max(height + ClientOrigin(), 1));
-    MenuBarChanged();
+    clientHeight_ = std::max(height, 1);
+    peer_->SetClientSize(clientWidth_, clientHeight_);
+}
+
+void TForm::ClientResized(int width, int height) {
+    clientWidth_ = width;
+    clientHeight_ = height;
 }
 
 void TForm::SetColor(TColor color) {
     color_ = color;
-    window_->color(ToFlColor(color));
-    window_->redraw();
+    peer_->SetColor(color);
 }
 
 void TForm::SetFont(const TFont& font) {
@@ -117,55 +97,42 @@ void TForm::SetShowHint(bool show) { showHint_ = show; }
 
 void TForm::SetIcon(TPicture icon) {
     icon_ = std::move(icon);
-    window_->icon(icon_.Image());
+    peer_->SetIcon(icon_);
 }
 
+// The window keeps its outer size: the controls' area gives the bar its room.
 void TForm::SetMenu(TMainMenu* menu) {
-    if (menu_) {
-        window_->remove(menu_->Widget());
-        menu_->SetForm(nullptr);
-    }
-    // The window keeps its outer size; the controls' area gives the bar its room.
+    const int outerClientHeight = clientHeight_ + MenuBarRoom();
+    if (menu_) menu_->SetForm(nullptr);
     menu_ = menu;
-    if (menu_) {
-        window_->insert(*menu_->Widget(), 0);
-        menu_->SetForm(this);
-    }
-    MenuBarChanged();
+    if (menu_) menu_->SetForm(this);
+    peer_->SetMenu(menu_ ? &menu_->Peer() : nullptr, menuBarHeight_);
+    SetClientHeight(outerClientHeight - MenuBarRoom());
 }
-
-void TForm::MenuBarChanged() {
-    if (menu_) menu_->Widget()->resize(0, 0, window_->w(), menuBarHeight_);
-    Fl_Widget* corner = window_->resizable();
-    corner->resize(window_->w(), window_->h(), 0, 0);
-    for (TControl* c : controls_) c->UpdateWidgetBounds();
-    window_->init_sizes();
-}
-
-// The menu bar keeps the window's width.
-void TForm::Resized(int width, int) {
-    if (menu_) menu_->Widget()->size(width, ClientOrigin());
-}
-
-TForm* TForm::Of(Fl_Window* window) {
-    auto* formWindow = dynamic_cast<FormWindow*>(window);
-    return formWindow ? dynamic_cast<TForm*>(&formWindow->Owner()) : nullptr;
-}
-
-int TForm::ClientOrigin() const { return menu_ ? menuBarHeight_ : 0; }
 
 void TForm::ScaleBy(int m, int d) {
     const auto scaled = [m, d](int n) { return MulDiv(n, m, d); };
     if (positioned_) MoveFrameTo(scaled(Left()), scaled(Top()));
-    window_->size(std::max(scaled(window_->w()), 1), std::max(scaled(window_->h()), 1));
+    // The client area is scaled whole, menu bar included, as the window is.
+    const int outerClientHeight = std::max(scaled(clientHeight_ + MenuBarRoom()), 1);
     menuBarHeight_ = scaled(menuBarHeight_);
-    if (menu_) menu_->ChangeScale(m, d);
+    if (menu_) {
+        menu_->ChangeScale(m, d);
+        peer_->SetMenu(&menu_->Peer(), menuBarHeight_);
+    }
+    clientWidth_ = std::max(scaled(clientWidth_), 1);
+    SetClientHeight(outerClientHeight - MenuBarRoom());
     if (!icon_.Empty()) SetIcon(icon_.Scaled(scaled(icon_.Width()), scaled(icon_.Height())));
     for (TControl* c : controls_) c->ChangeScale(m, d);
     TFont font = font_;
     font.Height = scaled(font.Height);
     SetFont(font);  // the controls that take the form's font take it scaled
-    MenuBarChanged();
+}
+
+void TForm::DensityChanged(int pixelsPerInch) {
+    if (pixelsPerInch_ <= 0 || pixelsPerInch == pixelsPerInch_) return;
+    ScaleBy(pixelsPerInch, pixelsPerInch_);
+    pixelsPerInch_ = pixelsPerInch;
 }
 
 void TForm::InsertControl(TControl& control) {
@@ -173,23 +140,14 @@ void TForm::InsertControl(TControl& control) {
     auto at = controls_.end();
     if (!control.IsWindowed())
         at = std::find_if(controls_.begin(), controls_.end(), [](TControl* c) { return c->IsWindowed(); });
+    const auto index = static_cast<int>(at - controls_.begin());
     controls_.insert(at, &control);
-    const int first = menu_ ? 1 : 0;
-    for (std::size_t i = 0; i < controls_.size(); ++i)
-        window_->insert(*controls_[i]->Widget(), first + static_cast<int>(i));
-    window_->init_sizes();
+    peer_->InsertControl(control.Peer(), index);
 }
 
 void TForm::RemoveControl(TControl& control) {
     std::erase(controls_, &control);
-    window_->remove(control.Widget());
-    window_->init_sizes();
-    window_->redraw();
-}
-
-void TForm::DamageRect(int x, int y, int w, int h) {
-    if (Showing()) window_->damage(FL_DAMAGE_ALL, x, y, w, h);
-    window_->init_sizes();
+    peer_->RemoveControl(control.Peer());
 }
 
 TControl* TForm::ControlAt(int x, int y) const {
@@ -201,39 +159,27 @@ TControl* TForm::ControlAt(int x, int y) const {
     return nullptr;
 }
 
-void TForm::UpdateCursor(int windowX, int windowY) {
-    const TControl* control = windowY >= ClientOrigin() ? ControlAt(windowX, windowY - ClientOrigin()) : nullptr;
+void TForm::UpdateCursor(int x, int y) {
+    const TControl* control = y >= 0 ? ControlAt(x, y) : nullptr;
     const TCursor cursor = control ? control->Cursor() : crDefault;
-    if (cursor == crDrag) {
-        if (const TPicture* drag = DragCursor()) {
-            window_->cursor(drag->Image(), DragCursorHotX, DragCursorHotY);
-            return;
-        }
-    }
-    window_->cursor(StandardCursor(cursor));
+    peer_->ShowCursor(cursor, cursor == crDrag ? DragCursor() : nullptr);
 }
 
 void TForm::Show() {
-    // The window manager places a new window by what it reads when the window maps; asked for by its
-    // client area, the frame's corner lands where the form was designed.
-    if (positioned_ && !window_->shown()) {
-        const FrameExtents frame = ExpectedFrameExtents();
-        window_->position(window_->x() + frame.left, window_->y() + frame.top);
-    }
-    window_->show();
+    peer_->Show();
     for (TControl* c : controls_) c->DisplayReady();
     FocusFrom(0);
 }
 
-void TForm::Close() { window_->hide(); }
+void TForm::Close() { peer_->Hide(); }
 
-bool TForm::Visible() const { return window_->shown(); }
+bool TForm::Visible() const { return peer_->Visible(); }
 
-bool TForm::Showing() const { return window_->shown() && window_->visible(); }
+bool TForm::Showing() const { return peer_->Showing(); }
 
 void TForm::SelectNext() {
     const auto focused =
-        std::find_if(controls_.begin(), controls_.end(), [](const TControl* c) { return c->Widget() == Fl::focus(); });
+        std::find_if(controls_.begin(), controls_.end(), [](const TControl* c) { return c->Peer().Focused(); });
     FocusFrom(focused == controls_.end() ? 0 : static_cast<std::size_t>(focused - controls_.begin()) + 1);
 }
 
@@ -282,8 +228,7 @@ unsigned TForm::States() const {
     return states;
 }
 
-// The client area, where FLTK places the window.
-AccessibleRect TForm::ScreenExtents() const { return {window_->x(), window_->y(), window_->w(), window_->h()}; }
+AccessibleRect TForm::ScreenExtents() const { return peer_->ScreenExtents(); }
 
 void TForm::ReadLayout(std::string_view resourceName) {
     const auto bytes = FindResource(resourceName);

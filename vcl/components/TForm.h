@@ -9,23 +9,21 @@
 #include "Accessible.h"
 #include "Colors.h"
 #include "Font.h"
-#include "FormWindowOwner.h"
+#include "FormPeer.h"
 #include "TComponent.h"
 #include "TPicture.h"
 
-class Fl_Double_Window;
-class Fl_Window;
 class TControl;
 class TMainMenu;
 
-// A window. Its client area (what lies inside the window manager's frame) holds the menu bar at
-// the top and the controls below it, placed in client coordinates that start under the bar.
-// The window's outer size is given as on the toolkit's home desktop, with a 4-px border on each
-// side and a 19-px caption; the frame here is the window manager's.
+// A window. Its client area (what lies inside the platform's frame) holds the menu bar at the top
+// and the controls below it, placed in client coordinates that start under the bar. The window's
+// outer size is given as on the toolkit's home desktop, with a 4-px border on each side and a 19-px
+// caption; the frame drawn is the platform's, whatever its size, so the client area is what counts.
 // A form read from a layout designed at another density than the screen's is scaled to the
 // screen's when it is created: its window, menu bar, font and icon, and every control.
 // To assistive technologies it is a frame named by its caption, holding its menu bar and controls.
-class TForm : public TComponent, public FormWindowOwner, public Accessible {
+class TForm : public TComponent, public Accessible, public FormPeerEvents {
 public:
     static constexpr int MenuBarHeight = 20;  // at the design density
     static constexpr int FrameBorder = 4;
@@ -36,8 +34,8 @@ public:
 
     const std::string& Caption() const { return caption_; }
     void SetCaption(std::string caption);
-    // The outer top-left corner of the window's frame on the screen. The window manager is asked
-    // to put the frame there (see Show); once shown, it is read back from where the frame is.
+    // The outer top-left corner of the window's frame on the screen. The platform is asked to put
+    // the frame there when the window is shown; once shown, it is read back from where it is.
     int Left() const;
     int Top() const;
     void SetLeft(int left);
@@ -89,19 +87,16 @@ public:
     // then scales the form to the screen's density where its layout was designed at another.
     void ReadLayout(std::string_view resourceName);
 
-    // FLTK glue: the window, its controls in z-order, and where client coordinates start in it.
-    Fl_Double_Window* Window() const { return window_.get(); }
-    // The form that window shows, or null for a window that is no form's.
-    static TForm* Of(Fl_Window* window);
+    // What shows the window on the screen, and its controls in z-order.
+    FormPeer& Peer() const { return *peer_; }
     const std::vector<TControl*>& Controls() const { return controls_; }
-    int ClientOrigin() const;
     // The topmost visible control under a client-coordinate point, or null.
     TControl* ControlAt(int x, int y) const;
 
     void InsertControl(TControl& control);
     void RemoveControl(TControl& control);
-    void DamageRect(int x, int y, int w, int h);
-    void UpdateCursor(int windowX, int windowY);
+    // The pointer is at x, y of the client area: the cursor becomes that of the control there.
+    void UpdateCursor(int x, int y);
 
     // Runs once, after the window's first frame has been drawn.
     std::function<void()> OnFirstDrawn;
@@ -119,16 +114,20 @@ private:
     void PointerMovedTo(int x, int y) override { UpdateCursor(x, y); }
     void TabPressed() override { SelectNext(); }
     void CloseRequested() override { Close(); }
-    void Resized(int width, int height) override;
+    void ClientResized(int width, int height) override;
     void Drawn() override;
-    void MenuBarChanged();
+    void ActiveChanged(bool active) override { SetActive(active); }
+    void DensityChanged(int pixelsPerInch) override;
+    // The height the menu bar takes in the client area, 0 without one.
+    int MenuBarRoom() const;
     // Puts the frame's outer corner at left, top of the screen.
     void MoveFrameTo(int left, int top);
     // Focuses the first windowed control from that place in the z-order on, wrapping round.
     void FocusFrom(std::size_t start);
 
-    std::unique_ptr<Fl_Double_Window> window_;
+    std::unique_ptr<FormPeer> peer_;
     bool positioned_ = false;  // Left or Top was set: the frame goes there
+    int clientWidth_ = 320, clientHeight_ = 240;
     std::string caption_;
     TColor color_ = clBtnFace;
     TFont font_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ImagePeer.h"
 #include "TControl.h"
 #include "TPicture.h"
 
@@ -15,7 +16,7 @@ public:
     void ChangeScale(int m, int d) override;
 
 private:
-    void Paint();
+    ImagePeer& Image() const { return static_cast<ImagePeer&>(Peer()); }
 
     TPicture picture_;
 };

@@ -1,29 +1,25 @@
 #include "TLabel.h"
 
-#include <FL/fl_draw.H>
-
-#include <cmath>
 #include <utility>
 
 #include "ComponentClass.h"
-#include "FlColor.h"
-#include "FlFont.h"
 #include "FontProperties.h"
 #include "LayoutValues.h"
-#include "PaintedWidget.h"
+#include "WidgetSet.h"
 
-TLabel::TLabel(TComponent* owner)
-    : TControl(owner, std::make_unique<PaintedWidget>([this] { Paint(); }), AccessibleRole::Label) {
+TLabel::TLabel(TComponent* owner) : TControl(owner, widget_set::NewLabel(), AccessibleRole::Label) {
     TControl::SetBounds(0, 0, 65, 13);
     givenWidth_ = 65;
     givenHeight_ = 13;
+    Label().SetColor(Color());
+    Label().SetFont(Font());
 }
 
 void TLabel::SetCaption(std::string caption) {
     if (caption == caption_) return;
     std::string before = std::exchange(caption_, std::move(caption));
+    Label().SetCaption(caption_);
     AdjustBounds();
-    Redraw();
     if (AccessibleSink* sink = AccessibilitySink()) sink->TextChanged(*this, before);
 }
 
@@ -34,7 +30,7 @@ void TLabel::SetAutoSize(bool autoSize) {
 
 void TLabel::SetTransparent(bool transparent) {
     transparent_ = transparent;
-    Redraw();
+    Label().SetTransparent(transparent);
 }
 
 void TLabel::SetBounds(int left, int top, int width, int height) {
@@ -44,30 +40,22 @@ void TLabel::SetBounds(int left, int top, int width, int height) {
     AdjustBounds();
 }
 
+void TLabel::FontChanged() {
+    Label().SetFont(Font());
+    AdjustBounds();
+}
+
+void TLabel::ColorChanged() { Label().SetColor(Color()); }
+
 void TLabel::AdjustBounds() {
     if (!autoSize_ || !Showing() || !Visible()) return;
     int width = givenWidth_, height = givenHeight_;
     if (!caption_.empty()) {
-        fl_font(ToFlFont(Font()), ToFlFontSize(Font()));
-        width = static_cast<int>(std::ceil(fl_width(caption_.c_str())));
-        height = fl_height();
+        const LabelPeer::Size text = Label().TextSize(caption_, Font());
+        width = text.width;
+        height = text.height;
     }
     if (width != Width() || height != Height()) TControl::SetBounds(Left(), Top(), width, height);
-}
-
-void TLabel::Paint() {
-    Fl_Widget& w = *Widget();
-    fl_push_clip(w.x(), w.y(), w.w(), w.h());
-    if (!transparent_) {
-        fl_color(ToFlColor(Color()));
-        fl_rectf(w.x(), w.y(), w.w(), w.h());
-    }
-    if (!caption_.empty()) {
-        fl_font(ToFlFont(Font()), ToFlFontSize(Font()));
-        fl_color(ToFlColor(Font().Color));
-        fl_draw(caption_.c_str(), w.x(), w.y() + fl_height() - fl_descent());
-    }
-    fl_pop_clip();
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "LabelPeer.h"
 #include "TControl.h"
 
 // A line of text. Opaque labels paint their background in their colour. An auto-sized label
@@ -29,11 +30,12 @@ public:
     void DisplayReady() override { AdjustBounds(); }
 
 protected:
-    void FontChanged() override { AdjustBounds(); }
+    void FontChanged() override;
+    void ColorChanged() override;
     void VisibleChanged() override { AdjustBounds(); }
 
 private:
-    void Paint();
+    LabelPeer& Label() const { return static_cast<LabelPeer&>(Peer()); }
     void AdjustBounds();
 
     std::string caption_;

@@ -1,26 +1,22 @@
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Accessible.h"
-#include "MenuKeyboard.h"
+#include "Font.h"
+#include "MenuPeer.h"
 #include "TComponent.h"
 
-class Fl_Menu_Bar;
-class MenuBarWidget;
-struct Fl_Menu_Item;
-struct Fl_Multi_Label;
 class TForm;
 class TMenuItem;
 
 // A form's menu bar. Its top-level items stand on the bar; a click on one without sub-items
-// acts at once, a click on one with sub-items drops them down. The keyboard reaches it too (F10 or
-// Alt, see MenuKeyboard). Items show no hints. To assistive technologies it is a menu bar holding
-// its items; the item the keyboard highlights has the focus.
-class TMainMenu : public TComponent, public Accessible {
+// acts at once, a click on one with sub-items drops them down. The keyboard reaches it too, as the
+// platform's menu bar has it. Items show no hints. To assistive technologies it is a menu bar
+// holding its items; the item the keyboard highlights has the focus.
+class TMainMenu : public TComponent, public Accessible, private MenuPeerEvents {
 public:
     explicit TMainMenu(TComponent* owner);
     ~TMainMenu() override;
@@ -28,16 +24,14 @@ public:
     void Add(TMenuItem& item);
     const std::vector<TMenuItem*>& Items() const { return items_; }
 
-    // Chooses the item through the menu bar widget, exactly as a click of the user's does
-    // (the bar's callback then runs the item's Click).
+    // Chooses the item as a click of the user's does: through the platform's menu bar, which then
+    // runs the item's Click.
     void Pick(const TMenuItem& item);
 
-    Fl_Menu_Bar* Widget() const;
-    MenuKeyboard& Keyboard() { return keyboard_; }
-    // The FLTK entries as shown now, for tests that look at the bar.
-    const std::vector<Fl_Menu_Item>& Entries() const { return entries_; }
+    // What shows the bar on the screen.
+    MenuPeer& Peer() const { return *peer_; }
 
-    // Rebuilds the bar's entries from the items; items call it when they change.
+    // Shows the items anew; items call it when they change.
     void Rebuild();
 
     // Takes the menu from one density to another, m / d times the size: its text and its
@@ -62,20 +56,14 @@ public:
     AccessibleRect ScreenExtents() const override;
 
 private:
-    void Append(TMenuItem& item);
-    // Where the item stands: its index on the bar, and its row in that item's list (-1 on the bar).
-    struct Place {
-        int title = -1, row = -1;
-    };
-    Place PlaceOf(const TMenuItem& item) const;
-    void HighlightChanged();
+    MenuPlace PlaceOf(const TMenuItem& item) const;
+    TMenuItem* ItemAt(MenuPlace place) const;
+    void Chosen(MenuPlace place) override;
+    void HighlightChanged() override;
 
-    std::unique_ptr<MenuBarWidget> bar_;
-    MenuKeyboard keyboard_;
+    std::unique_ptr<MenuPeer> peer_;
+    TFont font_;
     std::vector<TMenuItem*> items_;
-    std::vector<Fl_Menu_Item> entries_;
-    std::deque<std::string> texts_;
-    std::deque<Fl_Multi_Label> labels_;
     TForm* form_ = nullptr;
     std::vector<TMenuItem*> shownRows_;  // the rows of the list dropped now, as the sink last heard
 };

@@ -1,13 +1,11 @@
 #include "TMenuItem.h"
 
-#include <FL/Fl.H>
-
 #include "ComponentClass.h"
 #include "ControlValues.h"
-#include "PostToLoop.h"
 #include "Reader.h"
 #include "TApplication.h"
 #include "TMainMenu.h"
+#include "WidgetSet.h"
 
 void TMenuItem::SetCaption(std::string caption) {
     caption_ = std::move(caption);
@@ -76,10 +74,10 @@ std::vector<std::string> TMenuItem::ActionNames() const {
 // program is ending.
 bool TMenuItem::RequestAction(int index) {
     const auto acts = [this] {
-        return menu_ && menu_->ItemShowing(*this) && !Fl::modal() && !Application->Terminating();
+        return menu_ && menu_->ItemShowing(*this) && !Application->ModalBoxOpen() && !Application->Terminating();
     };
     if (index != 0 || !items_.empty() || !acts()) return false;
-    PostToLoop([this, alive = Lifetime(), acts] {
+    widget_set::Post([this, alive = Lifetime(), acts] {
         if (!alive.expired() && acts()) menu_->Pick(*this);
     });
     return true;
