@@ -4,6 +4,7 @@
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 ARM64_BUILD ?= build-arm64
+WINDOWS_BUILD ?= build-windows
 JOBS       ?= $(shell nproc)
 
 # The project's own builds treat warnings as errors; tests and benchmarks are built where their
@@ -12,7 +13,7 @@ CONFIGURE  = cmake -S . -DQUARVEL_WERROR=ON
 WITH_TESTS = -DBUILD_TESTING=ON -DQUARVEL_BENCHMARKS=ON
 
 .PHONY: deps test-deps program build build-asan run test unit lint bench screenshot clean \
-        cross-deps cross-arm64 test-arm64
+        cross-deps cross-arm64 test-arm64 windows-deps windows test-windows
 
 deps:
 	@bash scripts/install-deps
@@ -83,5 +84,19 @@ test-arm64: cross-arm64
 	cd $(ARM64_BUILD) && QUARVEL_PROPERTY_CASES=$(ARM64_PROPERTY_CASES) \
 	  ctest --output-on-failure -j $(JOBS) -L 'unit|smoke'
 
+# The Windows build: MinGW-w64's cross compiler, 64-bit executables that need no DLL but Windows'
+# own (make windows-deps installs what it needs). Its tests run under Wine, each .exe through
+# tests/support/with-wine, which keeps its Wine prefixes in the build folder.
+windows-deps:
+	@bash scripts/install-deps --windows
+
+windows: windows-deps
+	$(CONFIGURE) -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/x86_64-w64-mingw32.cmake \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DQUARVEL_BENCHMARKS=OFF
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+
+test-windows: windows
+	cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(ARM64_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(ARM64_BUILD) $(WINDOWS_BUILD)

@@ -1,5 +1,6 @@
 # Registers the project's test executables.
-#   quarvel_add_unit_test(NAME SOURCES... LIBS...)     - no display; label "unit"
+#   quarvel_add_unit_test(NAME SOURCES... LIBS...)     - no display; label "unit". Each of its
+#       tests is one of CTest's, but in the Windows build the executable is one test, named NAME.
 #   quarvel_add_display_test(NAME SOURCES... LIBS... [DESKTOPS bare openbox mutter gnome-shell]
 #                            [SCREEN WxHxD])
 #       - runs in its own X server; label "display". DESKTOPS says on which it runs: a bare Xvfb
@@ -30,7 +31,14 @@ function(quarvel_add_unit_test name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main GTest::gmock)
   quarvel_test_support(${name})
-  gtest_discover_tests(${name} PROPERTIES LABELS unit DISCOVERY_TIMEOUT 60)
+  if(WIN32)
+    # Wine takes most of a second to start a process: the executable runs once, all its tests
+    # in one go, not once for each of them.
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES LABELS unit)
+  else()
+    gtest_discover_tests(${name} PROPERTIES LABELS unit DISCOVERY_TIMEOUT 60)
+  endif()
   add_dependencies(quarvel_unit_tests ${name})
 endfunction()
 

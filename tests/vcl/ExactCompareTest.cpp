@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <compare>
+#include <cstdint>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -54,5 +55,31 @@ INSTANTIATE_TEST_SUITE_P(
         // orders of magnitude apart
         Case{"1e100", 1.0L, std::strong_ordering::greater}, Case{"1e-100", 1.0L, std::strong_ordering::less},
         Case{"1e999999999999999999999", kLargestExtended, std::strong_ordering::greater}));
+
+// Binary numbers wider than any long double, given as (high × 2^64 + low) × 2^exponent: above all
+// the midpoints between two neighbouring extended values.
+TEST(CompareExactly, OrdersNumbersWiderThanALongDouble) {
+    // between the extended values 0x9666666666666666 × 2^-61 and the next one, near 4.7
+    const std::string midpoint = "4.70000000000000000004336808689942017736029811203479766845703125";
+    const struct {
+        std::string decimal;
+        std::uint64_t high, low;
+        std::int64_t exponent;
+        std::strong_ordering order;
+    } cases[] = {
+        {"18446744073709551617", 1, 1, 0, std::strong_ordering::equal},  // 2^64 + 1
+        {"18446744073709551616.9", 1, 1, 0, std::strong_ordering::less},
+        {midpoint, 1, 0x2CCCCCCCCCCCCCCD, -62, std::strong_ordering::equal},
+        {midpoint + "0000000000000001", 1, 0x2CCCCCCCCCCCCCCD, -62, std::strong_ordering::greater},
+        {"4.7000000000000000000433680868994201773602981120347976684570312", 1, 0x2CCCCCCCCCCCCCCD, -62,
+         std::strong_ordering::less},
+        // the midpoint between zero and the smallest subnormal extended number, 2^-16446
+        {"1.8e-4951", 0, 1, -16446, std::strong_ordering::less},
+        {"1.9e-4951", 0, 1, -16446, std::strong_ordering::greater},
+        {"0", 0, 0, 7, std::strong_ordering::equal},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(CompareExactly(c.decimal, c.high, c.low, c.exponent) == c.order) << c.decimal;
+}
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "FloatingPointTraps.h"
+
 namespace {
 
 // Restores the control word the test runner started with.
@@ -66,13 +68,13 @@ TEST_P(ControlWordFrom, DefaultRestoresTheProgramsPrecisionRoundingAndMasks) {
     const Start& start = GetParam();
     Set8087CW(start.controlWord);
     ASSERT_EQ(std::fesetround(start.rounding), 0);
-    if (start.trapped) feenableexcept(start.trapped);  // where the hardware cannot trap, nothing traps
+    if (start.trapped) TrapFloatingPointExceptions(start.trapped);
     ASSERT_EQ(std::fegetround(), start.rounding) << "the test did not start where it meant to";
 
     Set8087CW(Default8087CW);
     EXPECT_EQ(Get8087CW(), Default8087CW);
     EXPECT_EQ(std::fegetround(), FE_TONEAREST);
-    EXPECT_EQ(fegetexcept(), 0);
+    EXPECT_EQ(TrappedFloatingPointExceptions(), 0);
     ExpectThirdsRoundToNearest<float>();
     ExpectThirdsRoundToNearest<double>();
     ExpectThirdsRoundToNearest<long double>();

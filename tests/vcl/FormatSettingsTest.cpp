@@ -3,6 +3,8 @@
 #include <clocale>
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -29,14 +31,39 @@ TEST(FromLocaleGrouping, TellsWhereAPointGroupsDigits) {
     EXPECT_NE(TFormatSettings::FromLocale("en_US.UTF-8").ThousandSeparator, ".");
 }
 
+// The user's locale is the one the environment names: LC_ALL on a POSIX system, and under Wine,
+// Windows' regional settings follow it. CTest runs this under a comma locale and a point locale.
+TEST(UsersLocale, IsTheOneTheEnvironmentNames) {
+    const char* named = std::getenv("LC_ALL");
+    if (named == nullptr || *named == '\0') GTEST_SKIP() << "LC_ALL is not set";
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string expected = TFormatSettings::FromLocale(named).DecimalSeparator;
+    EXPECT_EQ(TFormatSettings::FromLocale("").DecimalSeparator, expected) << named;
+    EXPECT_EQ(FormatSettings().DecimalSeparator, expected) << named;
+    EXPECT_EQ(std::setlocale(LC_NUMERIC, nullptr), before);
+}
+
+// Windows takes the user's locale from the regional settings, not from variables a process sets.
+#ifndef _WIN32
+
 // The environment's variables, set for one test and restored after it.
 class Environment : public testing::Test {
 protected:
+    void SetUp() override {
+        for (const char* name : kNames)
+            if (const char* value = std::getenv(name)) saved_.emplace_back(name, value);
+        for (const char* name : kNames) unsetenv(name);
+    }
     void TearDown() override {
-        for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"}) unsetenv(name);
+        for (const char* name : kNames) unsetenv(name);
+        for (const auto& [name, value] : saved_) setenv(name.c_str(), value.c_str(), 1);
     }
     static void Set(const char* name, const char* value) { setenv(name, value, 1); }
     static std::string UsersSeparator() { return TFormatSettings::FromLocale("").DecimalSeparator; }
+
+private:
+    static constexpr const char* kNames[] = {"LC_ALL", "LC_NUMERIC", "LANG"};
+    std::vector<std::pair<std::string, std::string>> saved_;
 };
 
 TEST_F(Environment, IsReadInThePosixOrder) {
@@ -54,5 +81,7 @@ TEST_F(Environment, LeavesTheProcessLocaleAlone) {
     EXPECT_EQ(UsersSeparator(), ",");
     EXPECT_EQ(std::setlocale(LC_NUMERIC, nullptr), before);
 }
+
+#endif
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ExactCompare.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -108,7 +109,7 @@ Scaled ParseDecimal(std::string_view text) {
     return number;
 }
 
-// A finite, non-negative long double as mantissa × 2^exponent, the mantissa an integer.
+// A finite, non-negative binary number as mantissa × 2^exponent, the mantissa an integer.
 struct Binary {
     BigUnsigned mantissa;
     std::int64_t exponent = 0;
@@ -128,11 +129,7 @@ Binary Decompose(long double value) {
     return binary;
 }
 
-}  // namespace
-
-std::strong_ordering CompareExactly(std::string_view decimal, long double binary) {
-    Scaled number = ParseDecimal(decimal);
-    Binary value = Decompose(std::fabs(binary));
+std::strong_ordering Compare(Scaled number, Binary value) {
     if (number.digits.IsZero() || value.mantissa.IsZero())
         return value.mantissa.IsZero() <=> number.digits.IsZero();  // false < true: zero is the lesser
 
@@ -150,4 +147,19 @@ std::strong_ordering CompareExactly(std::string_view decimal, long double binary
     value.mantissa.MultiplyByPowerOfFive(std::max<std::int64_t>(-k, 0));
     value.mantissa.ShiftLeft(e - common);
     return number.digits <=> value.mantissa;
+}
+
+}  // namespace
+
+std::strong_ordering CompareExactly(std::string_view decimal, long double binary) {
+    return Compare(ParseDecimal(decimal), Decompose(std::fabs(binary)));
+}
+
+std::strong_ordering CompareExactly(std::string_view decimal, std::uint64_t high, std::uint64_t low,
+                                    std::int64_t exponent) {
+    Binary value;
+    value.mantissa = BigUnsigned(high, low);
+    value.exponent = exponent;
+    value.bitCount = high != 0 ? 64 + static_cast<int>(std::bit_width(high)) : static_cast<int>(std::bit_width(low));
+    return Compare(ParseDecimal(decimal), value);
 }

@@ -1,10 +1,9 @@
 #include "StrToFloat.h"
 
-#include <locale.h>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
+#include "DecimalReading.h"
 #include "DecimalScan.h"
 #include "Exception.h"
 #include "ExtendedRounding.h"
@@ -19,13 +18,7 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
     throw EConvertError("«" + Abbreviated(text) + "» не является правильным числом");
 }
 
-// The C locale, for strtold_l: the text handed to it always uses a point.
-locale_t CLocale() {
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return c;
-}
-
-// Rewrites the number the user wrote in the C syntax strtold_l reads: sign, digits, a point,
+// Rewrites the number the user wrote in the C syntax ReadDecimal reads: sign, digits, a point,
 // digits, exponent. Returns false where the text is not such a number. A point is a decimal
 // separator too unless the locale groups digits with it.
 bool ToCSyntax(std::string_view number, const TFormatSettings& settings, std::string& out) {
@@ -51,7 +44,7 @@ long double StrToFloat(std::string_view text, const TFormatSettings& settings) {
     cSyntax.reserve(number.size());
     if (!ToCSyntax(number, settings, cSyntax)) Reject(text);
 
-    const long double value = RoundToExtendedPrecision(strtold_l(cSyntax.c_str(), nullptr, CLocale()), cSyntax);
+    const long double value = RoundToExtendedPrecision(ReadDecimal(cSyntax), cSyntax);
     // An infinity is a number beyond the extended range; a number too small for it is accepted as
     // the zero or subnormal number it rounds to.
     if (std::isinf(value)) Reject(text);
