@@ -30,7 +30,8 @@
 //     focus HWND CLASS ID ACTIVE CAPTURE FLAGS
 //       the focused window ("0x0" and "-" "-" for none) and its control id; the thread's active
 //       window and the window holding the mouse; FLAGS menumode (a menu is being used),
-//       popupmenumode (a list is open), systemmenumode, movesize, caretblinking, or "-".
+//       popupmenumode (a list is open; Wine 8 never says it), systemmenumode, movesize,
+//       caretblinking, or "-".
 //     selection START END                  when the focus is an Edit: EM_GETSEL, in characters
 //     caret HWND RECT                      where the thread has a caret, in HWND's client coordinates
 //   quarvel_win32_probe messagebox HWND    the message boxes (#32770 dialogs) the window owns

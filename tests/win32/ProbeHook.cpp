@@ -53,6 +53,8 @@ void DescribeItems(HWND window, HMENU menu, const std::string& path, std::string
 }
 
 std::string Menu(HWND window) {
+    // A child window's "menu" is its control id.
+    if (GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD) return {};
     const HMENU bar = GetMenu(window);
     if (!bar) return {};
     MENUBARINFO barInfo{};
