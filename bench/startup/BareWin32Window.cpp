@@ -12,6 +12,7 @@ constexpr int kWidth = 668;
 constexpr int kHeight = 348;  // the menu bar's rows included
 enum : UINT_PTR { kCalculate = 1, kExit = 2, kNote = 3 };
 enum : int { kCaptionId = 101, kEntryId = 102 };
+constexpr UINT kFocusEntry = WM_APP;
 constexpr COLORREF kNavy = RGB(0, 0, 128);
 constexpr COLORREF kLime = RGB(0, 255, 0);
 
@@ -38,8 +39,13 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         SetBkColor(dc, kLime);
         return reinterpret_cast<LRESULT>(limeBrush);
     }
-    case WM_SETFOCUS:  // coming back to the window, the entry takes the keys again
-        SetFocus(entry);
+    case WM_SETFOCUS:
+        // Coming back to the window, the entry takes the keys again; restored from minimised, the
+        // window is still minimised here, when no child can take the focus, so a moment later.
+        PostMessageW(window, kFocusEntry, 0, 0);
+        return 0;
+    case kFocusEntry:
+        if (GetFocus() == window) SetFocus(entry);
         return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
     default: break;

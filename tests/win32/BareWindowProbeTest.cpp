@@ -224,6 +224,18 @@ TEST_F(BareWindow, ReadsTheMessageBoxItsWindowOwns) {
     EXPECT_EQ(probe_.FocusOf(window_.handle).id, 102);
 }
 
+TEST_F(BareWindow, TellsTheWindowMinimisedAndBack) {
+    ASSERT_TRUE(Xdotool({"search", "--name", "^bare$", "windowminimize"}));
+    ASSERT_TRUE(WaitUntil([&] { return probe_.Windows("bare").at(0).state == "minimised"; }));
+    EXPECT_EQ(probe_.FocusOf(window_.handle).focus, "0x0");
+
+    ASSERT_TRUE(Xdotool({"search", "--name", "^bare$", "windowactivate"}));
+    ASSERT_TRUE(WaitUntil([&] { return probe_.Windows("bare").at(0).state == "normal"; }));
+    EXPECT_EQ(probe_.Windows("bare").at(0).client, window_.client);
+    ASSERT_TRUE(WaitUntil([&] { return probe_.FocusOf(window_.handle).id == 102; }))
+        << "the entry did not take the focus back";
+}
+
 TEST_F(BareWindow, ExitFromTheMenuClosesTheWindow) {
     ASSERT_TRUE(Click(*probe_.MenuOf(window_.handle).Item("1")->rect));
     EXPECT_TRUE(WaitUntil([&] { return probe_.Windows("bare").empty(); }));

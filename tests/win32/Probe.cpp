@@ -28,7 +28,8 @@
 //       (GetMenuItemRect), "-" for the items of a list while it is closed; TEXT with its & marks.
 //   quarvel_win32_probe focus HWND         the keyboard focus of the window's thread
 //     focus HWND CLASS ID ACTIVE CAPTURE FLAGS
-//       the focused window ("0x0" and "-" "-" for none) and its control id; the thread's active
+//       the focused window ("0x0" and "-" "-" for none) and its control id ("-" for a window
+//       that is not a control); the thread's active
 //       window and the window holding the mouse; FLAGS menumode (a menu is being used),
 //       popupmenumode (a list is open; Wine 8 never says it), systemmenumode, movesize,
 //       caretblinking, or "-".
@@ -346,7 +347,9 @@ int ShowFocus(HWND window) {
         return Fail("cannot read the focus of " + probe::Handle(window) + "'s thread from inside its program");
     const auto& thread = lines[0];  // thread FOCUS ACTIVE CAPTURE MENUOWNER FLAGS CARETWINDOW CARETRECT
     const auto focus = WindowArgument(std::wstring(thread[1].begin(), thread[1].end()).c_str());
-    const std::string id = focus ? std::to_string(GetDlgCtrlID(*focus)) : "-";
+    // A top-level window has no control id (GetDlgCtrlID gives its menu's handle).
+    const bool isControl = focus && (GetWindowLongPtrW(*focus, GWL_STYLE) & WS_CHILD);
+    const std::string id = isControl ? std::to_string(GetDlgCtrlID(*focus)) : "-";
     Write(probe::Line(
         {"focus", thread[1], focus ? probe::Field(ClassOf(*focus)) : "-", id, thread[2], thread[3], thread[5]}));
     if (focus && IsClass(*focus, L"Edit")) {
