@@ -226,9 +226,17 @@ std::vector<HWND> TopLevelWindows() {
     return windows;
 }
 
+// A top-level window's title as the system keeps it: for another process's window GetWindowText
+// sends nothing, so a hung program cannot hold up the list.
+std::wstring TitleOf(HWND window) {
+    std::wstring title(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    title.resize(static_cast<std::size_t>(GetWindowTextW(window, title.data(), static_cast<int>(title.size()))));
+    return title;
+}
+
 int ListWindows(const std::optional<std::wstring>& title) {
     for (const HWND window : TopLevelWindows()) {
-        const std::wstring text = TextOf(window);
+        const std::wstring text = TitleOf(window);
         if (text.empty() || (title && text != *title)) continue;
         DWORD process = 0;
         GetWindowThreadProcessId(window, &process);
