@@ -2,7 +2,7 @@
 // drawn, and the process's peak memory, over alternating rounds in one X server.
 //
 //   quarvel_startup_bench [--rounds N] [--resources TEXT] [--launcher COMMAND] [--also PROGRAM]...
-//                         [--settle MS] PROGRAM BASELINE [BASELINE...]
+//                         [--settle MS] [--cpu] PROGRAM BASELINE [BASELINE...]
 //
 // The first baseline is the one the goal is set against; the others are reported beside it.
 // Each --also program is measured in the same rounds and compared with PROGRAM and the first
@@ -13,7 +13,8 @@
 // program: COMMAND is what is started and timed, and its process is the one whose peak is read.
 // --settle MS times a window drawn in several strokes (Wine draws the menu bar, the client area and
 // each control in turn) to its last stroke that no other follows within MS; the first is reported
-// beside it.
+// beside it. --cpu adds the CPU time the started process used (user and system, from wait4), which
+// a busy machine changes far less than the time to the window.
 // The harness watches the root window for new top-level windows (CreateNotify, MapNotify) and
 // keeps one Damage monitor on the root window, made before any program starts: the first drawing
 // the client does inside its window after mapping it is reported by the server itself
@@ -70,6 +71,7 @@ struct Sample {
     double mappedMs = 0;
     double firstDrawnMs = 0;
     double drawnMs = 0;
+    double cpuMs = 0;
     long peakKb = 0;
 };
 
@@ -134,6 +136,7 @@ public:
         rusage usage{};
         wait4(child, &status, 0, &usage);
         sample.peakKb = usage.ru_maxrss;
+        sample.cpuMs = Ms(usage.ru_utime) + Ms(usage.ru_stime);
         AwaitDestroyed(mapped);
         return sample;
     }
@@ -207,6 +210,10 @@ private:
         }
     }
 
+    static double Ms(const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+    }
+
     static bool Overlap(const XRectangle& a, const XRectangle& b) {
         return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
     }
@@ -251,13 +258,14 @@ Program ProgramOf(const std::string& commandLine) {
 }
 
 struct Results {
-    std::vector<double> mapped, firstDrawn, drawn, peakKb;
+    std::vector<double> mapped, firstDrawn, drawn, cpu, peakKb;
 };
 
-void PrintRatio(const std::string& what, const Results& program, const Results& baseline, bool goal) {
+void PrintRatio(const std::string& what, const Results& program, const Results& baseline, bool goal, bool cpu) {
     const double timeRatio = Median(program.drawn) / Median(baseline.drawn);
     const double memoryRatio = Median(program.peakKb) / Median(baseline.peakKb);
     std::printf("%s: time %.2fx, peak memory %.2fx", what.c_str(), timeRatio, memoryRatio);
+    if (cpu) std::printf(", cpu %.2fx", Median(program.cpu) / Median(baseline.cpu));
     if (goal)
         std::printf(" (goal <= 1.30x: time %s, memory %s)", timeRatio <= 1.3 ? "met" : "MISSED",
                     memoryRatio <= 1.3 ? "met" : "MISSED");
@@ -269,6 +277,7 @@ int Main(int argc, char** argv) {
     std::string resources;
     std::vector<std::string> launcher;
     int settleMs = 0;
+    bool cpu = false;
     std::vector<Program> programs, also;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -281,6 +290,8 @@ int Main(int argc, char** argv) {
             for (std::string word; words >> word;) launcher.push_back(word);
         } else if (arg == "--settle" && i + 1 < argc) {
             settleMs = std::atoi(argv[++i]);
+        } else if (arg == "--cpu") {
+            cpu = true;
         } else if (arg == "--also" && i + 1 < argc) {
             also.push_back(ProgramOf(argv[++i]));
         } else {
@@ -290,7 +301,7 @@ int Main(int argc, char** argv) {
     if (programs.size() < 2 || rounds < 1) {
         std::fprintf(stderr,
                      "usage: %s [--rounds N] [--resources TEXT] [--launcher COMMAND] [--also PROGRAM]... [--settle MS] "
-                     "PROGRAM BASELINE [BASELINE...]\n",
+                     "[--cpu] PROGRAM BASELINE [BASELINE...]\n",
                      argv[0]);
         return 2;
     }
@@ -311,6 +322,7 @@ int Main(int argc, char** argv) {
             results[which].mapped.push_back(s.mappedMs);
             results[which].firstDrawn.push_back(s.firstDrawnMs);
             results[which].drawn.push_back(s.drawnMs);
+            results[which].cpu.push_back(s.cpuMs);
             results[which].peakKb.push_back(static_cast<double>(s.peakKb));
         }
     }
@@ -318,28 +330,30 @@ int Main(int argc, char** argv) {
     std::printf("start-up over %d alternating rounds (medians; min..max of exec to drawn)\n", rounds);
     int width = 26;  // the names' column, wide enough for the longest
     for (const auto& program : programs) width = std::max(width, static_cast<int>(program.name.size()));
-    if (settleMs > 0) {
+    if (settleMs > 0)
         std::printf(
             "first: the window's first drawing; drawn: its last that no other followed within %d ms\n", settleMs);
-        std::printf("%-*s %12s %12s %12s %18s %12s\n", width, "program", "mapped ms", "first ms", "drawn ms",
-                    "drawn min..max", "peak KiB");
-    } else {
-        std::printf(
-            "%-*s %12s %12s %18s %12s\n", width, "program", "mapped ms", "drawn ms", "drawn min..max", "peak KiB");
-    }
+    if (cpu) std::printf("cpu: the CPU time, user and system, of the process started\n");
+    std::printf("%-*s %12s", width, "program", "mapped ms");
+    if (settleMs > 0) std::printf(" %12s", "first ms");
+    std::printf(" %12s %18s", "drawn ms", "drawn min..max");
+    if (cpu) std::printf(" %12s", "cpu ms");
+    std::printf(" %12s\n", "peak KiB");
     for (std::size_t k = 0; k < count; ++k) {
         const Results& r = results[k];
         const auto [lo, hi] = std::minmax_element(r.drawn.begin(), r.drawn.end());
-        std::printf("%-*s %12.2f ", width, programs[k].name.c_str(), Median(r.mapped));
-        if (settleMs > 0) std::printf("%12.2f ", Median(r.firstDrawn));
-        std::printf("%12.2f %8.2f..%-8.2f %12.0f\n", Median(r.drawn), *lo, *hi, Median(r.peakKb));
+        std::printf("%-*s %12.2f", width, programs[k].name.c_str(), Median(r.mapped));
+        if (settleMs > 0) std::printf(" %12.2f", Median(r.firstDrawn));
+        std::printf(" %12.2f %8.2f..%-8.2f", Median(r.drawn), *lo, *hi);
+        if (cpu) std::printf(" %12.2f", Median(r.cpu));
+        std::printf(" %12.0f\n", Median(r.peakKb));
     }
     const std::size_t goal = 1 + alsoCount;  // the first baseline
     for (std::size_t k = goal; k < count; ++k)
-        PrintRatio(programs[0].name + " / " + programs[k].name, results[0], results[k], k == goal);
+        PrintRatio(programs[0].name + " / " + programs[k].name, results[0], results[k], k == goal, cpu);
     for (std::size_t k = 1; k < goal; ++k) {
-        PrintRatio(programs[k].name + " / " + programs[goal].name, results[k], results[goal], false);
-        PrintRatio(programs[k].name + " / " + programs[0].name, results[k], results[0], false);
+        PrintRatio(programs[k].name + " / " + programs[goal].name, results[k], results[goal], false, cpu);
+        PrintRatio(programs[k].name + " / " + programs[0].name, results[k], results[0], false, cpu);
     }
     return 0;
 }
