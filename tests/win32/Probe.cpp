@@ -267,30 +267,32 @@ std::string StaticFlags(LONG_PTR style) {
         : type == SS_BITMAP         ? "bitmap"
         : type == SS_OWNERDRAW      ? "ownerdraw"
                                     : "type=" + std::to_string(type);
-    return kind + "," +
-           probe::Flags({{(style & SS_NOPREFIX) != 0, "noprefix"},
-                         {(style & SS_NOTIFY) != 0, "notify"},
-                         {(style & SS_CENTERIMAGE) != 0, "centerimage"},
-                         {(style & SS_SUNKEN) != 0, "sunken"},
-                         {ellipsis == SS_ENDELLIPSIS, "endellipsis"},
-                         {ellipsis == SS_PATHELLIPSIS, "pathellipsis"},
-                         {ellipsis == SS_WORDELLIPSIS, "wordellipsis"}});
+    return probe::Flags(
+        {{true, kind.c_str()},
+         {(style & SS_NOPREFIX) != 0, "noprefix"},
+         {(style & SS_NOTIFY) != 0, "notify"},
+         {(style & SS_CENTERIMAGE) != 0, "centerimage"},
+         {(style & SS_SUNKEN) != 0, "sunken"},
+         {ellipsis == SS_ENDELLIPSIS, "endellipsis"},
+         {ellipsis == SS_PATHELLIPSIS, "pathellipsis"},
+         {ellipsis == SS_WORDELLIPSIS, "wordellipsis"}});
 }
 
 std::string EditFlags(LONG_PTR style) {
     const LONG_PTR align = style & (ES_CENTER | ES_RIGHT);
     const char* kind = align == ES_CENTER ? "center" : align == ES_RIGHT ? "right" : "left";
-    return std::string(kind) + "," +
-           probe::Flags({{(style & ES_MULTILINE) != 0, "multiline"},
-                         {(style & ES_AUTOHSCROLL) != 0, "autohscroll"},
-                         {(style & ES_AUTOVSCROLL) != 0, "autovscroll"},
-                         {(style & ES_READONLY) != 0, "readonly"},
-                         {(style & ES_NUMBER) != 0, "number"},
-                         {(style & ES_PASSWORD) != 0, "password"},
-                         {(style & ES_UPPERCASE) != 0, "uppercase"},
-                         {(style & ES_LOWERCASE) != 0, "lowercase"},
-                         {(style & ES_NOHIDESEL) != 0, "nohidesel"},
-                         {(style & ES_WANTRETURN) != 0, "wantreturn"}});
+    return probe::Flags(
+        {{true, kind},
+         {(style & ES_MULTILINE) != 0, "multiline"},
+         {(style & ES_AUTOHSCROLL) != 0, "autohscroll"},
+         {(style & ES_AUTOVSCROLL) != 0, "autovscroll"},
+         {(style & ES_READONLY) != 0, "readonly"},
+         {(style & ES_NUMBER) != 0, "number"},
+         {(style & ES_PASSWORD) != 0, "password"},
+         {(style & ES_UPPERCASE) != 0, "uppercase"},
+         {(style & ES_LOWERCASE) != 0, "lowercase"},
+         {(style & ES_NOHIDESEL) != 0, "nohidesel"},
+         {(style & ES_WANTRETURN) != 0, "wantreturn"}});
 }
 
 std::string ButtonFlags(LONG_PTR style) {
@@ -301,7 +303,7 @@ std::string ButtonFlags(LONG_PTR style) {
 std::string ControlFlags(HWND control) {
     const LONG_PTR style = GetWindowLongPtrW(control, GWL_STYLE);
     const LONG_PTR exStyle = GetWindowLongPtrW(control, GWL_EXSTYLE);
-    std::string flags = probe::Flags(
+    const std::string flags = probe::Flags(
         {{(style & WS_VISIBLE) != 0, "visible"},
          {(style & WS_VISIBLE) == 0, "hidden"},
          {(style & WS_DISABLED) != 0, "disabled"},
@@ -312,10 +314,7 @@ std::string ControlFlags(HWND control) {
     if (IsClass(control, L"Static")) kind = StaticFlags(style);
     if (IsClass(control, L"Edit")) kind = EditFlags(style);
     if (IsClass(control, L"Button")) kind = ButtonFlags(style);
-    if (!kind.empty()) flags += "," + kind;
-    // a class's kind with no further bits ends in ",-"
-    if (flags.size() > 2 && flags.compare(flags.size() - 2, 2, ",-") == 0) flags.resize(flags.size() - 2);
-    return flags;
+    return kind.empty() ? flags : flags + "," + kind;
 }
 
 int ListControls(HWND window) {
