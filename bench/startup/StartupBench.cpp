@@ -1,13 +1,20 @@
 // Start-up benchmark: for each program given, the time from exec to its window mapped and first
 // drawn, and the process's peak memory, over alternating rounds in one X server.
 //
-//   quarvel_startup_bench [--rounds N] [--resources TEXT] [--also PROGRAM]... PROGRAM BASELINE [BASELINE...]
+//   quarvel_startup_bench [--rounds N] [--resources TEXT] [--launcher COMMAND] [--also PROGRAM]...
+//                         [--settle MS] [--cpu] PROGRAM BASELINE [BASELINE...]
 //
 // The first baseline is the one the goal is set against; the others are reported beside it.
 // Each --also program is measured in the same rounds and compared with PROGRAM and the first
 // baseline. A program may be preceded by environment settings, in one argument:
 // "QUARVEL_SCALE=2 build/bin/quarvel". --resources puts TEXT on the root window as the resource
 // database a desktop sets there (Xft.dpi and the like), which each program reads as it connects.
+// --launcher runs every program through COMMAND (words split on blanks), as "wine64" runs a Windows
+// program: COMMAND is what is started and timed, and its process is the one whose peak is read.
+// --settle MS times a window drawn in several strokes (Wine draws the menu bar, the client area and
+// each control in turn) to its last stroke that no other follows within MS; the first is reported
+// beside it. --cpu adds the CPU time the started process used (user and system, from wait4), which
+// a busy machine changes far less than the time to the window.
 // The harness watches the root window for new top-level windows (CreateNotify, MapNotify) and
 // keeps one Damage monitor on the root window, made before any program starts: the first drawing
 // the client does inside its window after mapping it is reported by the server itself
@@ -51,22 +58,26 @@ double NowMs() {
 // that follow are expected and harmless.
 int IgnoreXError(Display*, XErrorEvent*) { return 0; }
 
-// A program to start: its path, the environment it gets, and the name it is reported by.
+// A program to start: its path, the launcher that runs it (none: itself), the environment it gets,
+// and the name it is reported by.
 struct Program {
     std::string path;
+    std::vector<std::string> launcher;
     std::vector<std::string> environment;
     std::string name;
 };
 
 struct Sample {
     double mappedMs = 0;
+    double firstDrawnMs = 0;
     double drawnMs = 0;
+    double cpuMs = 0;
     long peakKb = 0;
 };
 
 class Harness {
 public:
-    Harness() : display_(XOpenDisplay(nullptr)) {
+    explicit Harness(int settleMs) : display_(XOpenDisplay(nullptr)), settleMs_(settleMs) {
         if (!display_) throw std::runtime_error("cannot open the X display (run it through bench/startup/run)");
         int errorBase = 0;
         if (!XDamageQueryExtension(display_, &damageEventBase_, &errorBase)) {
@@ -94,12 +105,14 @@ public:
     Sample Run(const Program& program) {
         Discard();
         const double start = NowMs();
-        const pid_t child = child_process::Spawn({program.path}, program.environment);
+        std::vector<std::string> command = program.launcher;
+        command.push_back(program.path);
+        const pid_t child = child_process::Spawn(command, program.environment);
         if (child <= 0) throw std::runtime_error("cannot start " + program.path);
         Sample sample;
         std::map<Window, XRectangle> created;  // the program's top-level windows, where they stand
         Window mapped = None;
-        while (sample.drawnMs == 0) {
+        while (sample.firstDrawnMs == 0) {
             XEvent event;
             if (!NextEvent(event, child, program.name)) continue;
             if (event.type == CreateNotify && event.xcreatewindow.parent == root_ &&
@@ -112,16 +125,18 @@ public:
                 sample.mappedMs = NowMs() - start;
             } else if (event.type == damageEventBase_ + XDamageNotify) {
                 const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
-                if (mapped != None && Overlap(damage.area, created[mapped])) sample.drawnMs = NowMs() - start;
+                if (mapped != None && Overlap(damage.area, created[mapped])) sample.firstDrawnMs = NowMs() - start;
                 XDamageSubtract(display_, screenDamage_, None, None);
             }
         }
+        sample.drawnMs = settleMs_ > 0 ? Settle(created[mapped], start, sample.firstDrawnMs) : sample.firstDrawnMs;
         XSync(display_, False);
         kill(child, SIGTERM);
         int status = 0;
         rusage usage{};
         wait4(child, &status, 0, &usage);
         sample.peakKb = usage.ru_maxrss;
+        sample.cpuMs = Ms(usage.ru_utime) + Ms(usage.ru_stime);
         AwaitDestroyed(mapped);
         return sample;
     }
@@ -145,6 +160,27 @@ private:
             throw std::runtime_error(program + " ended before its window was drawn");
         }
         return false;
+    }
+
+    // The time of the last drawing inside `window` that no other followed within settleMs_, from the
+    // drawing at `lastMs` on (times since `start`).
+    double Settle(const XRectangle& window, double start, double lastMs) {
+        while (true) {
+            if (NowMs() - start > kTimeoutMs) throw std::runtime_error("a window went on drawing for too long");
+            if (!XPending(display_)) {
+                const int quiet = static_cast<int>(start + lastMs + settleMs_ - NowMs()) + 1;
+                pollfd fd{ConnectionNumber(display_), POLLIN, 0};
+                if (quiet <= 0 || poll(&fd, 1, quiet) == 0) return lastMs;
+                continue;
+            }
+            XEvent event;
+            XNextEvent(display_, &event);
+            if (event.type == damageEventBase_ + XDamageNotify) {
+                const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
+                if (Overlap(damage.area, window)) lastMs = NowMs() - start;
+                XDamageSubtract(display_, screenDamage_, None, None);
+            }
+        }
     }
 
     // The next round starts only once the server has torn down the last window.
@@ -174,11 +210,16 @@ private:
         }
     }
 
+    static double Ms(const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+    }
+
     static bool Overlap(const XRectangle& a, const XRectangle& b) {
         return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
     }
 
     Display* display_;
+    int settleMs_;
     Window root_ = None;
     Damage screenDamage_ = None;
     int damageEventBase_ = 0;
@@ -217,13 +258,14 @@ Program ProgramOf(const std::string& commandLine) {
 }
 
 struct Results {
-    std::vector<double> mapped, drawn, peakKb;
+    std::vector<double> mapped, firstDrawn, drawn, cpu, peakKb;
 };
 
-void PrintRatio(const std::string& what, const Results& program, const Results& baseline, bool goal) {
+void PrintRatio(const std::string& what, const Results& program, const Results& baseline, bool goal, bool cpu) {
     const double timeRatio = Median(program.drawn) / Median(baseline.drawn);
     const double memoryRatio = Median(program.peakKb) / Median(baseline.peakKb);
     std::printf("%s: time %.2fx, peak memory %.2fx", what.c_str(), timeRatio, memoryRatio);
+    if (cpu) std::printf(", cpu %.2fx", Median(program.cpu) / Median(baseline.cpu));
     if (goal)
         std::printf(" (goal <= 1.30x: time %s, memory %s)", timeRatio <= 1.3 ? "met" : "MISSED",
                     memoryRatio <= 1.3 ? "met" : "MISSED");
@@ -233,6 +275,9 @@ void PrintRatio(const std::string& what, const Results& program, const Results& 
 int Main(int argc, char** argv) {
     int rounds = 30;
     std::string resources;
+    std::vector<std::string> launcher;
+    int settleMs = 0;
+    bool cpu = false;
     std::vector<Program> programs, also;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -240,6 +285,13 @@ int Main(int argc, char** argv) {
             rounds = std::atoi(argv[++i]);
         } else if (arg == "--resources" && i + 1 < argc) {
             resources = argv[++i];
+        } else if (arg == "--launcher" && i + 1 < argc) {
+            std::istringstream words(argv[++i]);
+            for (std::string word; words >> word;) launcher.push_back(word);
+        } else if (arg == "--settle" && i + 1 < argc) {
+            settleMs = std::atoi(argv[++i]);
+        } else if (arg == "--cpu") {
+            cpu = true;
         } else if (arg == "--also" && i + 1 < argc) {
             also.push_back(ProgramOf(argv[++i]));
         } else {
@@ -247,16 +299,18 @@ int Main(int argc, char** argv) {
         }
     }
     if (programs.size() < 2 || rounds < 1) {
-        std::fprintf(
-            stderr, "usage: %s [--rounds N] [--resources TEXT] [--also PROGRAM]... PROGRAM BASELINE [BASELINE...]\n",
-            argv[0]);
+        std::fprintf(stderr,
+                     "usage: %s [--rounds N] [--resources TEXT] [--launcher COMMAND] [--also PROGRAM]... [--settle MS] "
+                     "[--cpu] PROGRAM BASELINE [BASELINE...]\n",
+                     argv[0]);
         return 2;
     }
     // Reported in this order: the program, those measured beside it, the baselines.
     const std::size_t alsoCount = also.size();
     programs.insert(programs.begin() + 1, also.begin(), also.end());
+    for (Program& program : programs) program.launcher = launcher;
 
-    Harness harness;
+    Harness harness(settleMs);
     if (!resources.empty()) harness.SetResources(resources);
     const std::size_t count = programs.size();
     for (const auto& program : programs) harness.Run(program);  // warm-up: libraries and fonts into the page cache
@@ -266,25 +320,40 @@ int Main(int argc, char** argv) {
             const std::size_t which = (k + static_cast<std::size_t>(round)) % count;
             const Sample s = harness.Run(programs[which]);
             results[which].mapped.push_back(s.mappedMs);
+            results[which].firstDrawn.push_back(s.firstDrawnMs);
             results[which].drawn.push_back(s.drawnMs);
+            results[which].cpu.push_back(s.cpuMs);
             results[which].peakKb.push_back(static_cast<double>(s.peakKb));
         }
     }
 
     std::printf("start-up over %d alternating rounds (medians; min..max of exec to drawn)\n", rounds);
-    std::printf("%-26s %12s %12s %18s %12s\n", "program", "mapped ms", "drawn ms", "drawn min..max", "peak KiB");
+    int width = 26;  // the names' column, wide enough for the longest
+    for (const auto& program : programs) width = std::max(width, static_cast<int>(program.name.size()));
+    if (settleMs > 0)
+        std::printf(
+            "first: the window's first drawing; drawn: its last that no other followed within %d ms\n", settleMs);
+    if (cpu) std::printf("cpu: the CPU time, user and system, of the process started\n");
+    std::printf("%-*s %12s", width, "program", "mapped ms");
+    if (settleMs > 0) std::printf(" %12s", "first ms");
+    std::printf(" %12s %18s", "drawn ms", "drawn min..max");
+    if (cpu) std::printf(" %12s", "cpu ms");
+    std::printf(" %12s\n", "peak KiB");
     for (std::size_t k = 0; k < count; ++k) {
         const Results& r = results[k];
         const auto [lo, hi] = std::minmax_element(r.drawn.begin(), r.drawn.end());
-        std::printf("%-26s %12.2f %12.2f %8.2f..%-8.2f %12.0f\n", programs[k].name.c_str(), Median(r.mapped),
-                    Median(r.drawn), *lo, *hi, Median(r.peakKb));
+        std::printf("%-*s %12.2f", width, programs[k].name.c_str(), Median(r.mapped));
+        if (settleMs > 0) std::printf(" %12.2f", Median(r.firstDrawn));
+        std::printf(" %12.2f %8.2f..%-8.2f", Median(r.drawn), *lo, *hi);
+        if (cpu) std::printf(" %12.2f", Median(r.cpu));
+        std::printf(" %12.0f\n", Median(r.peakKb));
     }
     const std::size_t goal = 1 + alsoCount;  // the first baseline
     for (std::size_t k = goal; k < count; ++k)
-        PrintRatio(programs[0].name + " / " + programs[k].name, results[0], results[k], k == goal);
+        PrintRatio(programs[0].name + " / " + programs[k].name, results[0], results[k], k == goal, cpu);
     for (std::size_t k = 1; k < goal; ++k) {
-        PrintRatio(programs[k].name + " / " + programs[goal].name, results[k], results[goal], false);
-        PrintRatio(programs[k].name + " / " + programs[0].name, results[k], results[0], false);
+        PrintRatio(programs[k].name + " / " + programs[goal].name, results[k], results[goal], false, cpu);
+        PrintRatio(programs[k].name + " / " + programs[0].name, results[k], results[0], false, cpu);
     }
     return 0;
 }

@@ -106,6 +106,8 @@ public:
     }
 
     bool Started() const { return pid_ > 0; }
+    // The process started: `timeout`, whose one child is the command.
+    pid_t Pid() const { return pid_; }
     // Still running: neither ended nor reaped. Looks without waiting.
     bool Running() {
         if (!Started() || status_) return false;

@@ -1,0 +1,426 @@
+#pragma once
+
+// The Win32 probe (tests/win32/Probe.cpp) run under Wine from a test on the X side, its lines read
+// back: what a Windows program under test shows, as Win32 tells it. The probe's head comment
+// describes each command and line; here each becomes a struct. A run that fails (the window has
+// gone, the probe could not start) or a line that does not read as described throws
+// std::runtime_error with what the probe said.
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ChildProcess.h"
+
+namespace win32_probe {
+
+// A rectangle as Win32 gives it: right and bottom lie just outside.
+struct Rect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    int Width() const { return right - left; }
+    int Height() const { return bottom - top; }
+    int CentreX() const { return (left + right) / 2; }
+    int CentreY() const { return (top + bottom) / 2; }
+    bool operator==(const Rect&) const = default;
+};
+
+// A window or menu handle as the probe writes it and takes it back ("0x1004c"; "0x0" for none).
+using Handle = std::string;
+
+// Comma-separated names, as the probe writes flags ("-" for none).
+struct Flags {
+    std::vector<std::string> names;
+    bool Has(const std::string& name) const { return std::find(names.begin(), names.end(), name) != names.end(); }
+};
+
+struct Window {
+    Handle handle;
+    unsigned long pid = 0;  // Windows' process id
+    std::string className;
+    bool visible = false;
+    std::string state;  // normal, minimised, maximised
+    Rect window, client;
+    std::optional<Rect> frame;  // where the system tells the visible frame
+    std::string title;
+};
+
+struct Control {
+    int z = 0;  // 0 at the top
+    Handle handle;
+    std::string className;
+    int id = 0;
+    Flags flags;
+    unsigned long style = 0, exStyle = 0;
+    Rect rect;                      // in the parent's client coordinates
+    std::optional<int> fontHeight;  // LOGFONT's lfHeight
+    std::string fontFace;           // "system" for a control given no font
+    std::string text;
+};
+
+struct MenuItem {
+    std::string path;  // "0" on the bar, "2.0" in the list of the bar's item 2
+    std::optional<int> id;
+    Flags flags;
+    std::optional<Rect> rect;  // on the screen; none for a closed list's items
+    std::string text;
+};
+
+struct Menu {
+    Handle handle;
+    std::optional<Rect> bar;
+    std::vector<MenuItem> items;
+    const MenuItem* Item(const std::string& path) const {
+        for (const MenuItem& item : items)
+            if (item.path == path) return &item;
+        return nullptr;
+    }
+};
+
+struct Focus {
+    Handle focus;  // "0x0" when nothing has it
+    std::string className;
+    std::optional<int> id;
+    Handle active, capture;
+    Flags flags;
+    std::optional<std::pair<int, int>> selection;  // an Edit's, in characters
+    std::optional<std::pair<Handle, Rect>> caret;  // in its window's client coordinates
+};
+
+struct Button {
+    int id = 0;
+    Rect rect;  // on the screen
+    bool isDefault = false;
+    std::string text;
+};
+
+struct MessageBox {
+    Handle handle;
+    Rect rect;
+    std::string title;
+    std::vector<std::string> text;
+    std::string icon;  // stop, question, exclamation, information, other, none
+    std::vector<Button> buttons;
+};
+
+struct Dpi {
+    int dpi = 0;
+    std::string awareness;
+    int systemDpi = 0;
+};
+
+struct Memory {
+    unsigned long long peakWorkingSet = 0, workingSet = 0, privateBytes = 0;
+};
+
+// One line of the probe: its fields, escapes undone.
+using Line = std::vector<std::string>;
+
+inline std::string Unescape(const std::string& field) {
+    std::string text;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        if (field[i] != '\\' || i + 1 == field.size()) {
+            text += field[i];
+            continue;
+        }
+        const char c = field[++i];
+        text += c == 't' ? '\t' : c == 'n' ? '\n' : c == 'r' ? '\r' : c;
+    }
+    return text;
+}
+
+inline std::vector<Line> SplitLines(const std::string& output) {
+    std::vector<Line> lines;
+    std::size_t start = 0;
+    while (start < output.size()) {
+        std::size_t end = output.find('\n', start);
+        if (end == std::string::npos) end = output.size();
+        Line fields;
+        std::size_t field = start;
+        for (std::size_t tab; (tab = output.find('\t', field)) < end; field = tab + 1)
+            fields.push_back(Unescape(output.substr(field, tab - field)));
+        fields.push_back(Unescape(output.substr(field, end - field)));
+        lines.push_back(std::move(fields));
+        start = end + 1;
+    }
+    return lines;
+}
+
+namespace parse {
+
+[[noreturn]] inline void Malformed(const Line& line) {
+    std::string text;
+    for (const std::string& field : line) text += (text.empty() ? "" : "\t") + field;
+    throw std::runtime_error("the probe wrote a line that does not read as described: " + text);
+}
+
+inline void Expect(const Line& line, const char* kind, std::size_t fields) {
+    if (line.size() != fields || line[0] != kind) Malformed(line);
+}
+
+inline long long Number(const Line& line, const std::string& text, int base = 10) {
+    std::size_t used = 0;
+    try {
+        const long long value = std::stoll(text, &used, base);
+        if (used == text.size()) return value;
+    } catch (const std::logic_error&) {}
+    Malformed(line);
+}
+
+inline int Int(const Line& line, const std::string& text) { return static_cast<int>(Number(line, text)); }
+
+inline std::optional<int> OptionalInt(const Line& line, const std::string& text) {
+    if (text == "-") return std::nullopt;
+    return Int(line, text);
+}
+
+inline Rect RectOf(const Line& line, const std::string& text) {
+    Rect r;
+    int used = 0;
+    const int n = std::sscanf(text.c_str(), "%d,%d,%d,%d%n", &r.left, &r.top, &r.right, &r.bottom, &used);
+    if (n != 4 || static_cast<std::size_t>(used) != text.size()) Malformed(line);
+    return r;
+}
+
+inline std::optional<Rect> OptionalRect(const Line& line, const std::string& text) {
+    if (text == "-") return std::nullopt;
+    return RectOf(line, text);
+}
+
+inline Flags FlagsOf(const std::string& text) {
+    Flags flags;
+    if (text == "-") return flags;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        flags.names.push_back(text.substr(start, comma - start));
+        start = comma + 1;
+    }
+    return flags;
+}
+
+}  // namespace parse
+
+class Probe {
+public:
+    // `launcher`: the command that runs a Windows program (Wine's loader, with the session's prefix
+    // in `env`); `probe`: quarvel_win32_probe.exe, its hook library beside it.
+    Probe(std::vector<std::string> launcher, std::string probe,
+          std::vector<std::string> env = child_process::Environment())
+        : launcher_(std::move(launcher)), probe_(std::move(probe)), env_(std::move(env)) {}
+
+    struct Output {
+        int status = -1;  // the exit status (124: it outlasted its limit); -1 when it was killed
+        std::string out, err;
+    };
+
+    // Runs the probe with `args` to its end (at most `limit`) and gives what it wrote.
+    Output Run(const std::vector<std::string>& args, std::chrono::seconds limit = std::chrono::seconds(60)) const {
+        std::vector<std::string> argv = launcher_;
+        argv.push_back(probe_);
+        argv.insert(argv.end(), args.begin(), args.end());
+        return Capture(child_process::UnderTimeout(std::move(argv), limit));
+    }
+
+    // The probe's lines for `args`; a failed run throws.
+    std::vector<Line> Lines(const std::vector<std::string>& args) const {
+        const Output output = Run(args);
+        if (output.status != 0) {
+            std::string command;
+            for (const std::string& arg : args) command += " " + arg;
+            throw std::runtime_error(
+                "the probe failed (status " + std::to_string(output.status) + ") on" + command + ": " + output.err);
+        }
+        return SplitLines(output.out);
+    }
+
+    // The top-level windows that have a title; with `title`, those with that title only.
+    std::vector<Window> Windows(const std::optional<std::string>& title = std::nullopt) const {
+        std::vector<std::string> args = {"windows"};
+        if (title) args.push_back(*title);
+        std::vector<Window> windows;
+        for (const Line& line : Lines(args)) {
+            parse::Expect(line, "window", 10);
+            windows.push_back({line[1], static_cast<unsigned long>(parse::Number(line, line[2])), line[3],
+                               line[4] == "visible", line[5], parse::RectOf(line, line[6]),
+                               parse::RectOf(line, line[7]), parse::OptionalRect(line, line[8]), line[9]});
+        }
+        return windows;
+    }
+
+    // The window's child controls, top of the z-order first.
+    std::vector<Control> Controls(const Handle& window) const {
+        std::vector<Control> controls;
+        for (const Line& line : Lines({"controls", window})) {
+            parse::Expect(line, "control", 12);
+            controls.push_back({parse::Int(line, line[1]), line[2], line[3], parse::Int(line, line[4]),
+                                parse::FlagsOf(line[5]), static_cast<unsigned long>(parse::Number(line, line[6], 16)),
+                                static_cast<unsigned long>(parse::Number(line, line[7], 16)),
+                                parse::RectOf(line, line[8]), parse::OptionalInt(line, line[9]), line[10], line[11]});
+        }
+        return controls;
+    }
+
+    Menu MenuOf(const Handle& window) const {
+        Menu menu;
+        for (const Line& line : Lines({"menu", window})) {
+            if (!line.empty() && line[0] == "menubar") {
+                parse::Expect(line, "menubar", 3);
+                menu.handle = line[1];
+                menu.bar = parse::OptionalRect(line, line[2]);
+                continue;
+            }
+            parse::Expect(line, "item", 6);
+            menu.items.push_back({line[1], parse::OptionalInt(line, line[2]), parse::FlagsOf(line[3]),
+                                  parse::OptionalRect(line, line[4]), line[5]});
+        }
+        return menu;
+    }
+
+    // The keyboard focus of the window's thread.
+    Focus FocusOf(const Handle& window) const {
+        Focus focus;
+        for (const Line& line : Lines({"focus", window})) {
+            if (line.empty()) parse::Malformed(line);
+            if (line[0] == "focus") {
+                parse::Expect(line, "focus", 7);
+                focus.focus = line[1];
+                focus.className = line[2];
+                focus.id = parse::OptionalInt(line, line[3]);
+                focus.active = line[4];
+                focus.capture = line[5];
+                focus.flags = parse::FlagsOf(line[6]);
+            } else if (line[0] == "selection") {
+                parse::Expect(line, "selection", 3);
+                focus.selection = std::pair(parse::Int(line, line[1]), parse::Int(line, line[2]));
+            } else {
+                parse::Expect(line, "caret", 3);
+                focus.caret = std::pair(line[1], parse::RectOf(line, line[2]));
+            }
+        }
+        return focus;
+    }
+
+    // The message boxes the window owns.
+    std::vector<MessageBox> MessageBoxes(const Handle& owner) const {
+        std::vector<MessageBox> boxes;
+        for (const Line& line : Lines({"messagebox", owner})) {
+            if (line.empty()) parse::Malformed(line);
+            if (line[0] == "messagebox") {
+                parse::Expect(line, "messagebox", 4);
+                boxes.push_back({line[1], parse::RectOf(line, line[2]), line[3], {}, "", {}});
+                continue;
+            }
+            if (boxes.empty()) parse::Malformed(line);
+            MessageBox& box = boxes.back();
+            if (line[0] == "text") {
+                parse::Expect(line, "text", 2);
+                box.text.push_back(line[1]);
+            } else if (line[0] == "icon") {
+                parse::Expect(line, "icon", 2);
+                box.icon = line[1];
+            } else {
+                parse::Expect(line, "button", 5);
+                box.buttons.push_back(
+                    {parse::Int(line, line[1]), parse::RectOf(line, line[2]), line[3] == "default", line[4]});
+            }
+        }
+        return boxes;
+    }
+
+    Dpi DpiOf(const Handle& window) const {
+        const std::vector<Line> lines = Lines({"dpi", window});
+        if (lines.size() != 1) throw std::runtime_error("the probe wrote no density");
+        parse::Expect(lines[0], "dpi", 5);
+        return {parse::Int(lines[0], lines[0][2]), lines[0][3], parse::Int(lines[0], lines[0][4])};
+    }
+
+    // A process's memory; `pid` is Windows' process id (Window::pid).
+    Memory MemoryOf(unsigned long pid) const {
+        const std::vector<Line> lines = Lines({"memory", std::to_string(pid)});
+        if (lines.size() != 1) throw std::runtime_error("the probe wrote no memory");
+        const Line& line = lines[0];
+        parse::Expect(line, "memory", 5);
+        const auto bytes = [&](const std::string& text) {
+            return static_cast<unsigned long long>(parse::Number(line, text));
+        };
+        return {bytes(line[2]), bytes(line[3]), bytes(line[4])};
+    }
+
+private:
+    // Runs argv with its standard output and error read through pipes until it ends. Its end, not
+    // the pipes' closing, ends the reading: the first Wine program of a session starts Wine's
+    // desktop process, which may keep them open.
+    Output Capture(std::vector<std::string> argv) const {
+        int out[2], err[2];
+        if (pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("no pipe for the probe");
+        if (pipe2(err, O_CLOEXEC) != 0) {
+            close(out[0]);
+            close(out[1]);
+            throw std::runtime_error("no pipe for the probe");
+        }
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_adddup2(&files, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_adddup2(&files, err[1], STDERR_FILENO);
+        std::vector<char*> args;
+        for (auto& a : argv) args.push_back(a.data());
+        args.push_back(nullptr);
+        std::vector<std::string> env = env_;
+        std::vector<char*> envp;
+        for (auto& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        pid_t pid = -1;
+        const bool started = posix_spawnp(&pid, args[0], &files, nullptr, args.data(), envp.data()) == 0;
+        posix_spawn_file_actions_destroy(&files);
+        close(out[1]);
+        close(err[1]);
+        Output output;
+        pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+        std::string* sinks[2] = {&output.out, &output.err};
+        // Reads what the pipes hold, waiting at most `wait` milliseconds for it; false when nothing came.
+        const auto readSome = [&](int wait) {
+            if (poll(fds, 2, wait) <= 0) return false;
+            for (int i = 0; i < 2; ++i) {
+                if (fds[i].fd < 0 || !fds[i].revents) continue;
+                char buffer[4096];
+                const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
+                if (n > 0) {
+                    sinks[i]->append(buffer, static_cast<std::size_t>(n));
+                } else {
+                    close(fds[i].fd);
+                    fds[i].fd = -1;
+                }
+            }
+            return true;
+        };
+        int status = 0;
+        bool ended = !started;  // `timeout` ends the probe within the run's limit
+        while (!ended) {
+            readSome(50);
+            ended = waitpid(pid, &status, WNOHANG) == pid;
+        }
+        while ((fds[0].fd >= 0 || fds[1].fd >= 0) && readSome(0)) {}
+        for (const pollfd& fd : fds)
+            if (fd.fd >= 0) close(fd.fd);
+        if (!started) throw std::runtime_error("cannot start the probe: " + argv[0]);
+        if (WIFEXITED(status)) output.status = WEXITSTATUS(status);
+        return output;
+    }
+
+    std::vector<std::string> launcher_;
+    std::string probe_;
+    std::vector<std::string> env_;
+};
+
+}  // namespace win32_probe
