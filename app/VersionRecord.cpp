@@ -17,8 +17,10 @@ namespace {
     "ProductName=Quarvel\0"
     "InternalName=Quarvel\0"
     "OriginalFilename=quarvel\0"
-    "CompanyName=Разработчики Quarvel\0"
-    "LegalCopyright=© 2026 Разработчики Quarvel. Распространяется по лицензии MIT.\0"
-    "Comments=Расчёт пассивного регулятора тембра НЧ и ВЧ\0";
+    "CompanyName=" QUARVEL_COMPANY_NAME
+    "\0"
+    "LegalCopyright=" QUARVEL_LEGAL_COPYRIGHT
+    "\0"
+    "Comments=" QUARVEL_COMMENTS "\0";
 
 }  // namespace
