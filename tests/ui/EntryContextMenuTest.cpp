@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "EntryInput.h"
+#include "FormDisplay.h"
 #include "MainWindow.h"
 // Last: Xlib's macros (None, Bool) would break the headers above.
 #include "MenuRows.h"
@@ -98,7 +99,7 @@ protected:
         // focus an xdotool gave an earlier test's window went to the root with that window.
         XSetInputFocus(screen_.X(), PointerRoot, RevertToPointerRoot, CurrentTime);
         XSync(screen_.X(), False);
-        window_.emplace(MainWindow::Where::OnScreen);
+        window_.emplace(form_display::OnScreen());
         form = &window_->Form();
         ClearClipboard();
     }

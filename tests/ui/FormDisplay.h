@@ -13,6 +13,7 @@
 
 #include "Colors.h"
 #include "FltkSide.h"
+#include "MainWindow.h"
 #include "TForm.h"
 
 namespace form_display {
@@ -70,6 +71,9 @@ inline Snapshot Capture(TForm& form) {
     fl_read_image(s.rgb.data(), 0, 0, s.width, s.height);
     return s;
 }
+
+// The main window shown on the test's X server, drawn by FLTK.
+inline Showing OnScreen() { return {ShowAndSettle, Settle}; }
 
 // A pixel in client coordinates, the coordinates of the form's controls (below the menu bar).
 inline TRGB ClientPixel(TForm& form, int x, int y) { return Capture(form).At(x, y + ClientOriginOf(form)); }

@@ -9,12 +9,13 @@
 
 #include <array>
 #include <exception>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "FormDisplay.h"
 #include "QuarvelUnit1.h"
 #include "TApplication.h"
 
@@ -52,22 +53,28 @@ bool Is(const std::exception_ptr& error) {
     }
 }
 
+// How a test shows the window on the platform's display: it shows the form and waits until it has
+// been drawn, and it lets the platform answer what the test caused (FormDisplay.h has the one for
+// the display tests).
+struct Showing {
+    std::function<void(TForm&)> show;
+    std::function<void()> settle;
+};
+
 class MainWindow {
 public:
-    enum class Where { Unshown, OnScreen };
-
-    // OnScreen opens the test's display first (which also lets the hints see the pointer's
-    // events), then shows the window and waits until it has been drawn.
-    explicit MainWindow(Where where = Where::Unshown) : shown_(where == Where::OnScreen) {
-        if (shown_) Application->Initialize();
+    // Shown, the window opens the test's display first (which also lets the hints see the
+    // pointer's events); unshown, it needs none.
+    explicit MainWindow(std::optional<Showing> showing = std::nullopt) : showing_(std::move(showing)) {
+        if (showing_) Application->Initialize();
         Application->OnException = [this](const Exception&) { errors_.push_back(std::current_exception()); };
         form_ = std::make_unique<TQuarvel>(nullptr);
-        if (shown_) form_display::ShowAndSettle(*form_);
+        if (showing_) showing_->show(*form_);
     }
     ~MainWindow() {
-        if (shown_) {
+        if (showing_) {
             form_->Close();
-            form_display::Settle();
+            showing_->settle();
         }
         Application->OnException = nullptr;
         for (const std::exception_ptr& error : errors_)
@@ -83,7 +90,7 @@ public:
     [[nodiscard]] std::exception_ptr Calculate(const std::string& entry) {
         form_->Edit1->SetText(entry);
         form_->MainMenu1->Pick(*form_->N1);
-        if (shown_) form_display::Settle();
+        if (showing_) showing_->settle();
         std::vector<std::exception_ptr> raised = TakeErrors();
         return raised.empty() ? nullptr : raised.front();
     }
@@ -103,7 +110,7 @@ public:
     void ShowErrorsInTheErrorBox() { Application->OnException = nullptr; }
 
 private:
-    bool shown_;
+    std::optional<Showing> showing_;
     std::vector<std::exception_ptr> errors_;
     std::unique_ptr<TQuarvel> form_;
 };

@@ -61,7 +61,7 @@ protected:
         return {WindowOf(*form)->x_root() + p.x, WindowOf(*form)->y_root() + p.y};
     }
 
-    MainWindow mainWindow{MainWindow::Where::OnScreen};
+    MainWindow mainWindow{form_display::OnScreen()};
     TQuarvel* const form = &mainWindow.Form();
 };
 }  // namespace

@@ -8,7 +8,9 @@
 #include "TForm.h"
 
 TControl::TControl(TComponent* owner, std::unique_ptr<ControlPeer> peer, AccessibleRole role)
-    : TComponent(owner), peer_(std::move(peer)), role_(role) {}
+    : TComponent(owner), peer_(std::move(peer)), role_(role) {
+    peer_->DescribedBy(*this);
+}
 
 TControl::~TControl() { SetParent(nullptr); }
 

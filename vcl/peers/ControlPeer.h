@@ -15,6 +15,11 @@ public:
     // Where the control is on the screen now.
     virtual AccessibleRect ScreenExtents() const = 0;
 
+    // The control the peer shows, as assistive technologies know it, for a platform whose screen
+    // readers read its windows: the peer asks it for its name, role and relations when it needs
+    // them. The control outlives its peer.
+    virtual void DescribedBy(const Accessible& /*control*/) {}
+
     // Only controls that take the keyboard (the entry box) have the focus.
     virtual void SetFocus() {}
     virtual bool Focused() const { return false; }
