@@ -1,0 +1,48 @@
+#include "Win32Control.h"
+
+#include <algorithm>
+
+#include "Win32Accessibility.h"
+#include "Win32Windows.h"
+
+namespace {
+// The property that ties a window to its control.
+constexpr const wchar_t* kControlProperty = L"Quarvel.Control";
+}  // namespace
+
+Win32Control::Win32Control(const wchar_t* className, DWORD style, DWORD exStyle)
+    : window_(CreateWindowExW(exStyle, className, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0, 0, 0, 0,
+                              MessageWindow(), nullptr, ModuleInstance(), nullptr)) {
+    SetPropW(window_, kControlProperty, this);
+}
+
+Win32Control::~Win32Control() {
+    ForgetDescription(window_);
+    RemovePropW(window_, kControlProperty);
+    DestroyWindow(window_);
+}
+
+Win32Control& Win32Control::Of(ControlPeer& peer) { return dynamic_cast<Win32Control&>(peer); }
+
+Win32Control* Win32Control::Of(HWND window) {
+    return window ? static_cast<Win32Control*>(GetPropW(window, kControlProperty)) : nullptr;
+}
+
+void Win32Control::MoveInto(HWND parent) { SetParent(window_, parent ? parent : MessageWindow()); }
+
+void Win32Control::Place(int left, int top, int width, int height) {
+    SetWindowPos(window_, nullptr, left, top, std::max(width, 0), std::max(height, 0), SWP_NOZORDER | SWP_NOACTIVATE);
+    Placed();
+}
+
+void Win32Control::Show(bool visible) { ShowWindow(window_, visible ? SW_SHOWNA : SW_HIDE); }
+
+AccessibleRect Win32Control::Extents() const {
+    RECT r{};
+    GetWindowRect(window_, &r);
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+void Win32Control::Describe(const Accessible& control) { DescribeForScreenReaders(window_, control); }
+
+void Win32Control::Redraw() const { InvalidateRect(window_, nullptr, TRUE); }

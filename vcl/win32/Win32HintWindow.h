@@ -1,0 +1,36 @@
+#pragma once
+
+#include <commctrl.h>
+#include <windows.h>
+
+#include <string>
+
+#include "HintWindowPeer.h"
+#include "Win32Fonts.h"
+
+// A hint as a tooltip of Windows' own (TOOLTIPS_CLASS) with one tool that it tracks: placed where
+// the hint goes, shown and hidden when the hints' timing says. '&' shows as written.
+class Win32HintWindow : public HintWindowPeer {
+public:
+    Win32HintWindow();
+    ~Win32HintWindow() override;
+    Win32HintWindow(const Win32HintWindow&) = delete;
+    Win32HintWindow& operator=(const Win32HintWindow&) = delete;
+
+    // Whether a window is a hint's.
+    static bool IsHint(HWND window);
+
+    ScreenRect CalcHintRect(int maxWidth, const std::string& text, const TFont& font, int pixelsPerInch) const override;
+    void ActivateHint(const ScreenRect& rect, const std::string& text, const TFont& font, int pixelsPerInch) override;
+    void Hide() override;
+    bool Showing() const override;
+    ScreenRect BoundsRect() const override;
+
+private:
+    TOOLINFOW Tool(std::wstring* text) const;
+    // The tooltip's text in `font`, one line unless wider than `maxWidth`.
+    void Prepare(const std::wstring& text, const TFont& font, int maxWidth) const;
+
+    HWND window_;
+    mutable FontHandle font_;
+};
