@@ -1,8 +1,9 @@
 // The Win32 widget set's display: the process's density awareness and the monitors' densities, the
 // screen, the pointer's cursor, the error box and assistive technologies.
+#include <windows.h>
+// After windows.h, which they need.
 #include <commctrl.h>
 #include <shellscalingapi.h>
-#include <windows.h>
 
 #include <algorithm>
 #include <cstdlib>
