@@ -77,8 +77,14 @@ function(quarvel_add_display_test name)
     else()
       message(FATAL_ERROR "quarvel_add_display_test(${name}): no desktop called ${desktop}")
     endif()
-    # a cross build's emulator runs the test, where it has one
-    add_test(NAME ${test} COMMAND ${server} ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${name}>)
+    if(WIN32)
+      # Wine starts the X server itself, under a window manager as Windows always has one, for a copy
+      # of its prefix whose desktop goes with that server (tests/support/with-wine --xvfb).
+      add_test(NAME ${test} COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} --xvfb $<TARGET_FILE:${name}>)
+    else()
+      # a cross build's emulator runs the test, where it has one
+      add_test(NAME ${test} COMMAND ${server} ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${name}>)
+    endif()
     set_tests_properties(${test} PROPERTIES LABELS display TIMEOUT 300
                          ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan-display.supp"
                          # the window is drawn at the density the test sets, not the developer's
