@@ -46,3 +46,23 @@ AccessibleRect Win32Control::Extents() const {
 void Win32Control::Describe(const Accessible& control) { DescribeForScreenReaders(window_, control); }
 
 void Win32Control::Redraw() const { InvalidateRect(window_, nullptr, TRUE); }
+
+bool AnswerControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    Win32Control* control = Win32Control::Of(reinterpret_cast<HWND>(lParam));
+    if (!control) return false;
+    switch (message) {
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT: {
+        const HBRUSH brush = control->PaintColors(reinterpret_cast<HDC>(wParam));
+        result = reinterpret_cast<LRESULT>(brush);
+        return brush != nullptr;
+    }
+    case WM_COMMAND:
+        result = Guarded([control, wParam] {
+            control->Notified(HIWORD(wParam));
+            return 0;
+        });
+        return true;
+    default: return false;
+    }
+}

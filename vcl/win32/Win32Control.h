@@ -45,6 +45,12 @@ private:
     HWND window_;
 };
 
+// What a control sends its parent about itself (WM_COMMAND's notifications, WM_CTLCOLOR...), answered
+// for the control: the form's window and the message window (where Windows' controls keep sending
+// what they send after they moved to a form) both pass them here. False for a message that is none
+// of these, or from a window that is no control's.
+bool AnswerControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+
 // A peer of the kind `Peer` realised as a child window.
 template <class Peer>
 class Win32Peer : public Peer, public Win32Control {

@@ -182,15 +182,18 @@ void Win32Form::Fit() {
         static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_EXSTYLE)), GetDpiForWindow(window_));
     int width = outer.right - outer.left, height = outer.bottom - outer.top;
     fitting_ = true;
+    RECT client{};
     for (int attempt = 0; attempt < 2; ++attempt) {
         SetWindowPos(window_, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        RECT client{};
         GetClientRect(window_, &client);
         if (client.right == clientWidth_ && client.bottom == clientHeight_) break;
         width += clientWidth_ - client.right;
         height += clientHeight_ - client.bottom;
     }
     fitting_ = false;
+    // Smaller than Windows lets a window be, the area is larger than asked: the form hears how large.
+    if (client.right != clientWidth_ || client.bottom != clientHeight_)
+        events_.ClientResized(client.right, client.bottom);
 }
 
 void Win32Form::SetMenu(MenuPeer* menu, int /*barHeight*/) {
@@ -327,16 +330,12 @@ LRESULT Win32Form::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
         });
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLOREDIT:
-        if (Win32Control* control = Win32Control::Of(reinterpret_cast<HWND>(lParam)))
-            if (const HBRUSH brush = control->PaintColors(reinterpret_cast<HDC>(wParam)))
-                return reinterpret_cast<LRESULT>(brush);
+        if (LRESULT brush = 0; AnswerControlMessage(message, wParam, lParam, brush)) return brush;
         break;
     case WM_COMMAND:
+        if (LRESULT result = 0; AnswerControlMessage(message, wParam, lParam, result)) return result;
         return Guarded([this, wParam, lParam] {
-            if (Win32Control* control = Win32Control::Of(reinterpret_cast<HWND>(lParam)))
-                control->Notified(HIWORD(wParam));
-            else if (!lParam && HIWORD(wParam) == 0 && menu_)
-                menu_->Command(LOWORD(wParam));
+            if (!lParam && HIWORD(wParam) == 0 && menu_) menu_->Command(LOWORD(wParam));
             return 0;
         });
     case WM_MENUSELECT:
@@ -383,14 +382,12 @@ LRESULT Win32Form::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
             });
         break;
     case WM_DPICHANGED:
-        // Where Windows suggests, then as large as the form now asks at the new density.
+        // As large as the form now asks at the new density, where Windows suggests.
         return Guarded([this, wParam, lParam] {
             const RECT suggested = *reinterpret_cast<const RECT*>(lParam);
-            SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
-                         suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
             if (FollowsMonitorDensity()) events_.DensityChanged(FormDensity(HIWORD(wParam)));
             Fit();
-            // The form scaled its own place as it scales a layout: the window stays where Windows put it.
+            // Its corner where Windows suggests; the form scales its own place as it scales a layout's.
             SetWindowPos(
                 window_, nullptr, suggested.left, suggested.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
             if (icon_) LoadIcons(*icon_);

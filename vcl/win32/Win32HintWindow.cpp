@@ -39,30 +39,48 @@ TOOLINFOW Win32HintWindow::Tool(std::wstring* text) const {
     return tool;
 }
 
-void Win32HintWindow::Prepare(const std::wstring& text, const TFont& font, int maxWidth) const {
-    font_ = FontOf(font);
-    SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
-    SendMessageW(window_, TTM_SETMAXTIPWIDTH, 0, maxWidth);
-    std::wstring copy = text;
-    TOOLINFOW tool = Tool(&copy);
-    SendMessageW(window_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+SIZE Win32HintWindow::Room() const {
+    RECT frame{0, 0, 0, 0};
+    SendMessageW(window_, TTM_ADJUSTRECT, TRUE, reinterpret_cast<LPARAM>(&frame));
+    return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
-// The tooltip's own measure of the text (TTM_GETBUBBLESIZE), in the font it shows it in.
+SIZE Win32HintWindow::Measure(const std::wstring& text, const TFont& font, int maxWidth) const {
+    font_ = FontOf(font);
+    const SIZE room = Room();
+    const HDC dc = GetDC(window_);
+    const HGDIOBJ before = SelectObject(dc, font_.get());
+    constexpr UINT kLayout = DT_EXTERNALLEADING | DT_NOPREFIX | DT_CALCRECT;
+    RECT r{0, 0, 0, 0};
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, kLayout | DT_SINGLELINE);
+    if (r.right > maxWidth - room.cx) {
+        r = {0, 0, maxWidth - room.cx, 0};
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, kLayout | DT_WORDBREAK);
+    }
+    SelectObject(dc, before);
+    ReleaseDC(window_, dc);
+    return {r.right + room.cx, r.bottom + room.cy};
+}
+
 ScreenRect Win32HintWindow::CalcHintRect(int maxWidth, const std::string& text, const TFont& font,
                                          int /*pixelsPerInch*/) const {
-    Prepare(Widen(text), font, maxWidth);
-    TOOLINFOW tool = Tool(nullptr);
-    const auto size = static_cast<DWORD>(SendMessageW(window_, TTM_GETBUBBLESIZE, 0, reinterpret_cast<LPARAM>(&tool)));
-    return {0, 0, LOWORD(size), HIWORD(size)};
+    const SIZE size = Measure(Widen(text), font, maxWidth);
+    return {0, 0, size.cx, size.cy};
 }
 
+// The tooltip lays the text out in the rectangle it was measured for, wrapping where it was
+// wrapped, and the window goes exactly there.
 void Win32HintWindow::ActivateHint(const ScreenRect& rect, const std::string& text, const TFont& font,
                                    int /*pixelsPerInch*/) {
-    Prepare(Widen(text), font, rect.w);
-    TOOLINFOW tool = Tool(nullptr);
+    std::wstring wide = Widen(text);
+    font_ = FontOf(font);
+    SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+    SendMessageW(window_, TTM_SETMAXTIPWIDTH, 0, rect.w - Room().cx);
+    TOOLINFOW tool = Tool(&wide);
+    SendMessageW(window_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
     SendMessageW(window_, TTM_TRACKPOSITION, 0, MAKELPARAM(rect.x, rect.y));
     SendMessageW(window_, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
+    SetWindowPos(window_, HWND_TOPMOST, rect.x, rect.y, rect.w, rect.h, SWP_NOACTIVATE);
 }
 
 void Win32HintWindow::Hide() {

@@ -8,6 +8,7 @@
 
 #include "InputObserver.h"
 #include "WidgetSet.h"
+#include "Win32Control.h"
 #include "Win32Form.h"
 #include "Win32HintWindow.h"
 #include "Win32Windows.h"
@@ -27,6 +28,7 @@ std::map<widget_set::TimerId, std::function<void()>>& Timers() {
 }
 
 LRESULT CALLBACK MessageProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (LRESULT result = 0; AnswerControlMessage(message, wParam, lParam, result)) return result;
     switch (message) {
     case kRunPostedMessage:
         return Guarded([] {
