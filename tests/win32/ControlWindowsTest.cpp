@@ -173,6 +173,7 @@ TEST_F(FormWithControls, ControlsOfOneFontShareItsHandleUntilTheLastGoes) {
     EXPECT_EQ(font.lfHeight, -11);
     EXPECT_EQ(font.lfWeight, FW_BOLD);
     EXPECT_EQ(std::wstring(font.lfFaceName), L"MS Sans Serif");
+    EXPECT_EQ(font.lfCharSet, RUSSIAN_CHARSET);
 
     result->SetFont(TFont{});
     EXPECT_EQ(GetObjectType(shared), static_cast<DWORD>(OBJ_FONT));

@@ -21,10 +21,13 @@ FontHandle FontOf(const TFont& font) {
     const FontKey key{font.Name, font.PixelHeight(), font.Style.Contains(fsBold), font.Style.Contains(fsItalic)};
     if (FontHandle shared = Fonts()[key].lock()) return shared;
     // The height below zero is the characters' own, without the room above them; the face is
-    // taken as named: Windows maps the classic faces ("MS Sans Serif") to its own.
+    // taken as named: Windows maps the classic faces ("MS Sans Serif") to its own. The program's
+    // texts are Russian: the font is asked for with the Cyrillic letters, which on a system of
+    // another code page the default character set would not bring (MS Sans Serif of the Western
+    // code page has none); on a Russian system it is the default's very font.
     const HFONT created = CreateFontW(
         -font.PixelHeight(), 0, 0, 0, font.Style.Contains(fsBold) ? FW_BOLD : FW_NORMAL, font.Style.Contains(fsItalic),
-        FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+        FALSE, FALSE, RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
         DEFAULT_PITCH | FF_DONTCARE, Widen(font.Name).c_str());
     FontHandle shared(created, [key](HFONT handle) {
         if (const auto it = Fonts().find(key); it != Fonts().end() && it->second.expired()) Fonts().erase(it);
