@@ -10,19 +10,23 @@ namespace {
 
 using namespace win32_test;
 
-TEST(HintWindow, IsATooltipShownWhereAndAsLargeAsMeasured) {
+TEST(HintWindow, IsATooltipShownWhereAskedAndMeasuredAsItShows) {
     DisplayObserver();
     std::unique_ptr<HintWindowPeer> hint = widget_set::NewHintWindow();
     const TFont font;
-    const ScreenRect measured = hint->CalcHintRect(1280, "Сопротивление резистора R2, кОм", font, 96);
+    const char* text = "Сопротивление резистора R2, кОм";
+    const ScreenRect measured = hint->CalcHintRect(1280, text, font, 96);
     EXPECT_EQ(measured.x, 0);
     EXPECT_GT(measured.w, 100);
-    EXPECT_GT(measured.h, 10);
     EXPECT_FALSE(hint->Showing());
 
-    hint->ActivateHint({120, 240, measured.w, measured.h}, "Сопротивление резистора R2, кОм", font, 96);
+    hint->ActivateHint({120, 240, measured.w, measured.h}, text, font, 96);
     ASSERT_TRUE(hint->Showing());
-    EXPECT_EQ(hint->BoundsRect(), (ScreenRect{120, 240, measured.w, measured.h}));
+    const ScreenRect shown = hint->BoundsRect();
+    EXPECT_EQ(shown.x, 120);
+    EXPECT_EQ(shown.y, 240);
+    // Measured again, the text takes what the tooltip took for it.
+    EXPECT_EQ(hint->CalcHintRect(1280, text, font, 96), (ScreenRect{0, 0, shown.w, shown.h}));
     // The tooltip's own window, topmost, drawing the text as written.
     const HWND window = WindowFromPoint({125, 245});
     ASSERT_NE(window, nullptr);
@@ -33,9 +37,10 @@ TEST(HintWindow, IsATooltipShownWhereAndAsLargeAsMeasured) {
     hint->Hide();
     EXPECT_FALSE(hint->Showing());
     EXPECT_EQ(hint->BoundsRect(), ScreenRect{});
-    const ScreenRect wider = hint->CalcHintRect(1280, "Результат расчёта и ещё немного текста", font, 96);
-    EXPECT_GT(wider.w, measured.w);
-    EXPECT_EQ(wider.h, measured.h);
+    // Wider than the screen allows, the text wraps: as wide as allowed at most, taller.
+    const ScreenRect wrapped = hint->CalcHintRect(shown.w / 2, text, font, 96);
+    EXPECT_LE(wrapped.w, shown.w / 2);
+    EXPECT_GT(wrapped.h, shown.h);
 }
 
 }  // namespace

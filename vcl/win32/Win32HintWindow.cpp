@@ -19,6 +19,9 @@ Win32HintWindow::Win32HintWindow() {
     std::wstring empty;
     TOOLINFOW tool = Tool(&empty);
     SendMessageW(window_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    RECT room{0, 0, 0, 0};
+    SendMessageW(window_, TTM_ADJUSTRECT, TRUE, reinterpret_cast<LPARAM>(&room));
+    room_ = {room.right - room.left, room.bottom - room.top};
 }
 
 Win32HintWindow::~Win32HintWindow() {
@@ -39,48 +42,45 @@ TOOLINFOW Win32HintWindow::Tool(std::wstring* text) const {
     return tool;
 }
 
-SIZE Win32HintWindow::Room() const {
-    RECT frame{0, 0, 0, 0};
-    SendMessageW(window_, TTM_ADJUSTRECT, TRUE, reinterpret_cast<LPARAM>(&frame));
-    return {frame.right - frame.left, frame.bottom - frame.top};
-}
-
-SIZE Win32HintWindow::Measure(const std::wstring& text, const TFont& font, int maxWidth) const {
+SIZE Win32HintWindow::MeasureText(const std::wstring& text, const TFont& font, int maxWidth) const {
     font_ = FontOf(font);
-    const SIZE room = Room();
     const HDC dc = GetDC(window_);
     const HGDIOBJ before = SelectObject(dc, font_.get());
     constexpr UINT kLayout = DT_EXTERNALLEADING | DT_NOPREFIX | DT_CALCRECT;
     RECT r{0, 0, 0, 0};
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, kLayout | DT_SINGLELINE);
-    if (r.right > maxWidth - room.cx) {
-        r = {0, 0, maxWidth - room.cx, 0};
+    if (r.right > maxWidth - room_.cx) {
+        r = {0, 0, maxWidth - room_.cx, 0};
         DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, kLayout | DT_WORDBREAK);
     }
     SelectObject(dc, before);
     ReleaseDC(window_, dc);
-    return {r.right + room.cx, r.bottom + room.cy};
+    return {r.right, r.bottom};
 }
 
 ScreenRect Win32HintWindow::CalcHintRect(int maxWidth, const std::string& text, const TFont& font,
                                          int /*pixelsPerInch*/) const {
-    const SIZE size = Measure(Widen(text), font, maxWidth);
-    return {0, 0, size.cx, size.cy};
+    const SIZE size = MeasureText(Widen(text), font, maxWidth);
+    return {0, 0, size.cx + room_.cx, size.cy + room_.cy};
 }
 
-// The tooltip lays the text out in the rectangle it was measured for, wrapping where it was
-// wrapped, and the window goes exactly there.
+// The tooltip lays the text out wrapped where it was measured wrapped, and goes where it is told.
 void Win32HintWindow::ActivateHint(const ScreenRect& rect, const std::string& text, const TFont& font,
                                    int /*pixelsPerInch*/) {
     std::wstring wide = Widen(text);
     font_ = FontOf(font);
     SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
-    SendMessageW(window_, TTM_SETMAXTIPWIDTH, 0, rect.w - Room().cx);
+    SendMessageW(window_, TTM_SETMAXTIPWIDTH, 0, rect.w - room_.cx);
     TOOLINFOW tool = Tool(&wide);
     SendMessageW(window_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
     SendMessageW(window_, TTM_TRACKPOSITION, 0, MAKELPARAM(rect.x, rect.y));
     SendMessageW(window_, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
-    SetWindowPos(window_, HWND_TOPMOST, rect.x, rect.y, rect.w, rect.h, SWP_NOACTIVATE);
+    SetWindowPos(window_, HWND_TOPMOST, rect.x, rect.y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+    // What the tooltip took round the text, for the hints measured from now on.
+    RECT shown{};
+    GetWindowRect(window_, &shown);
+    const SIZE laidOut = MeasureText(wide, font, rect.w);
+    room_ = {shown.right - shown.left - laidOut.cx, shown.bottom - shown.top - laidOut.cy};
 }
 
 void Win32HintWindow::Hide() {

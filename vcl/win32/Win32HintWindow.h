@@ -10,9 +10,10 @@
 #include "Win32Fonts.h"
 
 // A hint as a tooltip of Windows' own (TOOLTIPS_CLASS) with one tool that it tracks: placed where
-// the hint goes, shown and hidden when the hints' timing says. '&' shows as written. Its text is
-// measured as the tooltip lays it out (DrawText with its flags), its frame and margins added as
-// the tooltip adds them (TTM_ADJUSTRECT).
+// the hint goes, as large as it makes itself for the text, shown and hidden when the hints' timing
+// says. '&' shows as written. Its text is measured as the tooltip lays it out (DrawText with its
+// flags), its frame and margins added as the tooltip adds them: TTM_ADJUSTRECT says how much, and
+// where it says nothing (Wine), each hint shown does.
 class Win32HintWindow : public HintWindowPeer {
 public:
     Win32HintWindow();
@@ -31,12 +32,11 @@ public:
 
 private:
     TOOLINFOW Tool(std::wstring* text) const;
-    // The room the tooltip's frame and margins take round its text.
-    SIZE Room() const;
-    // The window's size for `text` in `font`, as the tooltip lays it out: on one line unless that is
-    // wider than `maxWidth`, then wrapped at it.
-    SIZE Measure(const std::wstring& text, const TFont& font, int maxWidth) const;
+    // The size `text` takes in `font` as the tooltip lays it out: on one line unless that with the
+    // room round it is wider than `maxWidth`, then wrapped at it.
+    SIZE MeasureText(const std::wstring& text, const TFont& font, int maxWidth) const;
 
     HWND window_;
     mutable FontHandle font_;
+    SIZE room_{};  // what the tooltip's frame and margins take round its text
 };
