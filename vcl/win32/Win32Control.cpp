@@ -28,18 +28,34 @@ Win32Control* Win32Control::Of(HWND window) {
     return window ? static_cast<Win32Control*>(GetPropW(window, kControlProperty)) : nullptr;
 }
 
-void Win32Control::MoveInto(HWND parent) { SetParent(window_, parent ? parent : MessageWindow()); }
+void Win32Control::MoveInto(HWND parent) {
+    SetParent(window_, parent ? parent : MessageWindow());
+    if (IsWindowVisible(window_)) ApplyBounds();
+}
 
 void Win32Control::Place(int left, int top, int width, int height) {
-    SetWindowPos(window_, nullptr, left, top, std::max(width, 0), std::max(height, 0), SWP_NOZORDER | SWP_NOACTIVATE);
+    bounds_ = {left, top, left + std::max(width, 0), top + std::max(height, 0)};
+    boundsWaiting_ = true;
+    if (IsWindowVisible(window_)) ApplyBounds();
+}
+
+void Win32Control::ApplyBounds() {
+    if (!boundsWaiting_) return;
+    boundsWaiting_ = false;
+    SetWindowPos(window_, nullptr, bounds_.left, bounds_.top, bounds_.right - bounds_.left,
+                 bounds_.bottom - bounds_.top, SWP_NOZORDER | SWP_NOACTIVATE);
     Placed();
 }
 
-void Win32Control::Show(bool visible) { ShowWindow(window_, visible ? SW_SHOWNA : SW_HIDE); }
+void Win32Control::Show(bool visible) {
+    if (visible) ApplyBounds();
+    ShowWindow(window_, visible ? SW_SHOWNA : SW_HIDE);
+}
 
+// Where the control is, or will be once Windows is told.
 AccessibleRect Win32Control::Extents() const {
-    RECT r{};
-    GetWindowRect(window_, &r);
+    RECT r = bounds_;
+    MapWindowPoints(GetParent(window_), nullptr, reinterpret_cast<POINT*>(&r), 2);
     return {r.left, r.top, r.right - r.left, r.bottom - r.top};
 }
 

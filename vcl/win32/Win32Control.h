@@ -24,7 +24,11 @@ public:
     // Puts the window in `parent`'s client area (null: back in the message window).
     void MoveInto(HWND parent);
 
+    // Windows is told of new bounds once the window can be seen: a window out of sight (its form
+    // not shown yet, or itself hidden) keeps them until then, as the layout sets each edge apart.
     void Place(int left, int top, int width, int height);
+    // Moves the window to the bounds it was given out of sight.
+    void ApplyBounds();
     void Show(bool visible);
     AccessibleRect Extents() const;
     // Screen readers read the window as the control describes itself.
@@ -43,6 +47,8 @@ protected:
 
 private:
     HWND window_;
+    RECT bounds_{};               // in the parent's client area
+    bool boundsWaiting_ = false;  // given out of sight, not yet told Windows
 };
 
 // What a control sends its parent about itself (WM_COMMAND's notifications, WM_CTLCOLOR...), answered

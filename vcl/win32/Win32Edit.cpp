@@ -85,8 +85,10 @@ void Win32Edit::SetColor(TColor color) {
 }
 
 void Win32Edit::SetFont(const TFont& font) {
-    font_ = FontOf(font);
     textColor_ = ColorRefOf(font.Color);
+    FontHandle handle = FontOf(font);
+    if (handle == font_) return Redraw();  // the same font: its colour alone may have changed
+    font_ = std::move(handle);
     SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
 }
 

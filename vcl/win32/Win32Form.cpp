@@ -206,9 +206,12 @@ void Win32Form::SetMenu(MenuPeer* menu, int /*barHeight*/) {
 
 void Win32Form::InsertControl(ControlPeer& peer, int index) {
     Win32Control& control = Win32Control::Of(peer);
-    controls_.insert(controls_.begin() + std::clamp(index, 0, static_cast<int>(controls_.size())), &control);
+    const auto at =
+        controls_.insert(controls_.begin() + std::clamp(index, 0, static_cast<int>(controls_.size())), &control);
     control.MoveInto(window_);
-    Restack();
+    // Windows keeps children from the top: the control goes just below the one after it.
+    const HWND above = at + 1 == controls_.end() ? HWND_TOP : (*(at + 1))->Handle();
+    SetWindowPos(control.Handle(), above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void Win32Form::RemoveControl(ControlPeer& peer) {
@@ -216,16 +219,6 @@ void Win32Form::RemoveControl(ControlPeer& peer) {
     std::erase(controls_, &control);
     if (focused_ == control.Handle()) focused_ = nullptr;
     control.MoveInto(nullptr);
-}
-
-// Windows keeps children from the top: the last control first, each of the others just below the
-// one after it.
-void Win32Form::Restack() const {
-    HWND above = HWND_TOP;
-    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
-        SetWindowPos((*it)->Handle(), above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        above = (*it)->Handle();
-    }
 }
 
 // crDefault leaves a control's window its own cursor (the entry box's I-beam) and gives the form
@@ -269,6 +262,7 @@ void Win32Form::Show() {
             events_.DensityChanged(FormDensity(GetDpiForWindow(window_)));
             return 0;
         });
+    for (Win32Control* control : controls_) control->ApplyBounds();
     ShowWindow(window_, first ? SW_SHOWDEFAULT : SW_SHOW);
     first = false;
     if (positioned_) PlaceFrame();

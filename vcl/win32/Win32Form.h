@@ -67,8 +67,6 @@ private:
     void Activated(WPARAM wParam);
     bool SetCursorFor(HWND over);
     void LoadIcons(const TPicture& picture);
-    // Puts the controls' windows in the form's z-order.
-    void Restack() const;
 
     FormPeerEvents& events_;
     HWND window_;
