@@ -1,6 +1,8 @@
 # Registers the project's test executables.
-#   quarvel_add_unit_test(NAME SOURCES... LIBS...)     - no display; label "unit". Each of its
-#       tests is one of CTest's, but in the Windows build the executable is one test, named NAME.
+#   quarvel_add_unit_test(NAME SOURCES... LIBS... [MAKES_WINDOWS])
+#       - no display; label "unit". Each of its tests is one of CTest's, but in the Windows build the
+#         executable is one test, named NAME. MAKES_WINDOWS: its tests make windows (forms,
+#         controls), which Wine makes only on an X server: under Wine it runs on one of its own.
 #   quarvel_add_display_test(NAME SOURCES... LIBS... [DESKTOPS bare openbox mutter gnome-shell]
 #                            [SCREEN WxHxD])
 #       - runs in its own X server; label "display". DESKTOPS says on which it runs: a bare Xvfb
@@ -27,14 +29,18 @@ find_program(OPENBOX openbox REQUIRED)
 add_custom_target(quarvel_unit_tests)
 
 function(quarvel_add_unit_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "MAKES_WINDOWS" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main GTest::gmock)
   quarvel_test_support(${name})
   if(WIN32)
     # Wine takes most of a second to start a process: the executable runs once, all its tests
     # in one go, not once for each of them.
-    add_test(NAME ${name} COMMAND ${name})
+    if(T_MAKES_WINDOWS)
+      add_test(NAME ${name} COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} --xvfb $<TARGET_FILE:${name}>)
+    else()
+      add_test(NAME ${name} COMMAND ${name})
+    endif()
     set_tests_properties(${name} PROPERTIES LABELS unit)
   else()
     gtest_discover_tests(${name} PROPERTIES LABELS unit DISCOVERY_TIMEOUT 60)
@@ -71,8 +77,14 @@ function(quarvel_add_display_test name)
     else()
       message(FATAL_ERROR "quarvel_add_display_test(${name}): no desktop called ${desktop}")
     endif()
-    # a cross build's emulator runs the test, where it has one
-    add_test(NAME ${test} COMMAND ${server} ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${name}>)
+    if(WIN32)
+      # Wine starts the X server itself, under a window manager as Windows always has one, for a copy
+      # of its prefix whose desktop goes with that server (tests/support/with-wine --xvfb).
+      add_test(NAME ${test} COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} --xvfb $<TARGET_FILE:${name}>)
+    else()
+      # a cross build's emulator runs the test, where it has one
+      add_test(NAME ${test} COMMAND ${server} ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${name}>)
+    endif()
     set_tests_properties(${test} PROPERTIES LABELS display TIMEOUT 300
                          ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan-display.supp"
                          # the window is drawn at the density the test sets, not the developer's

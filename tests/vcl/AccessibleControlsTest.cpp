@@ -3,16 +3,11 @@
 // changes a listener hears of, and requests from outside, which act only once the loop runs.
 #include <gtest/gtest.h>
 
-// After gtest: Xlib's macros (None, Bool) would break its headers.
-#include <FL/Fl.H>
-#include <FL/Fl_Double_Window.H>
-
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Accessible.h"
-#include "FltkSide.h"
 #include "TBevel.h"
 #include "TEdit.h"
 #include "TForm.h"
@@ -20,8 +15,12 @@
 #include "TLabel.h"
 #include "TMainMenu.h"
 #include "TMenuItem.h"
+// After gtest: Xlib's macros (None, Bool) would break its headers.
+#include "WidgetSetSide.h"
 
 namespace {
+
+using widget_set_side::Pump;
 
 // What a listener heard, one line an event.
 class Recorder : public AccessibleSink {
@@ -49,11 +48,6 @@ public:
     void Gone(Accessible& object) override { heard.push_back("gone " + object.AccessibleName()); }
     bool KeyEvent(const AccessibleKey&) override { return false; }
 };
-
-// Runs the loop until what was posted has run.
-void Pump() {
-    for (int i = 0; i < 5; ++i) Fl::wait(0.01);
-}
 
 // A form like the main window: an entry named by its caption, a result labelled by its own, a
 // hidden warning, a picture, a frame that is mere decoration, and a menu bar with a submenu.
@@ -111,8 +105,7 @@ protected:
 
     void ShowForm() {
         form.Show();
-        for (int i = 0; i < 100 && !WindowOf(form)->visible(); ++i) Fl::wait(0.02);
-        ASSERT_TRUE(WindowOf(form)->visible());
+        ASSERT_TRUE(widget_set_side::WaitUntilShowing(form));
         Pump();
         recorder.heard.clear();
     }
@@ -194,13 +187,13 @@ TEST_F(AccessibleForm, StatesFollowTheWindowTheFocusAndVisibility) {
 // Extents are the screen's: the window's place, and below the menu bar.
 TEST_F(AccessibleForm, ExtentsAreOnTheScreen) {
     ShowForm();
-    const Fl_Window& window = *WindowOf(form);
-    const int clientTop = window.y() + ClientOriginOf(form);
+    const AccessibleRect window = widget_set_side::ClientAreaOf(form);
+    const int clientTop = window.y + widget_set_side::MenuBarRoomOf(form);
     EXPECT_EQ(edit->ScreenExtents(),
-              (AccessibleRect{window.x() + edit->Left(), clientTop + edit->Top(), edit->Width(), edit->Height()}));
-    EXPECT_EQ(form.ScreenExtents(), (AccessibleRect{window.x(), window.y(), window.w(), window.h()}));
+              (AccessibleRect{window.x + edit->Left(), clientTop + edit->Top(), edit->Width(), edit->Height()}));
+    EXPECT_EQ(form.ScreenExtents(), window);
     const AccessibleRect bar = menu->ScreenExtents(), first = calc->ScreenExtents(), second = about->ScreenExtents();
-    EXPECT_EQ(bar.y, window.y());
+    EXPECT_TRUE(widget_set_side::MenuBarLiesAtTheTop(bar, window));
     EXPECT_GT(first.w, 0);
     EXPECT_GE(second.x, first.x + first.w);  // the items stand in their order along the bar
     EXPECT_LE(second.x + second.w, bar.x + bar.w);
@@ -264,22 +257,19 @@ TEST_F(AccessibleForm, MenuItemsActAsAClickOnceTheCallHasReturned) {
 // What the form cannot take from the user it does not take from outside either.
 TEST_F(AccessibleForm, RequestsAreRefusedBehindAModalBoxAndOnHiddenControls) {
     ShowForm();
-    Fl_Window box(100, 50);
-    box.end();
-    box.set_modal();
-    box.show();
-    for (int i = 0; i < 100 && !box.visible(); ++i) Fl::wait(0.02);
+    widget_set_side::ModalBox box(form);
+    box.Show();
     EXPECT_FALSE(edit->RequestText("47"));
     EXPECT_FALSE(calc->RequestAction(0));
-    box.hide();
+    box.Hide();
     Pump();
 
     // A request accepted, then a box opened before it ran: it does nothing.
     ASSERT_TRUE(calc->RequestAction(0));
-    box.show();
+    box.Show();
     Pump();
     EXPECT_EQ(clicks, 0);
-    box.hide();
+    box.Hide();
 
     edit->SetVisible(false);
     EXPECT_FALSE(edit->RequestText("47"));
@@ -293,7 +283,7 @@ TEST(AccessibleRequests, OutliveTheirControlHarmlessly) {
     auto* edit = form->InsertComponent(std::make_unique<TEdit>(form.get()));
     edit->SetParent(form.get());
     form->Show();
-    for (int i = 0; i < 100 && !WindowOf(*form)->visible(); ++i) Fl::wait(0.02);
+    ASSERT_TRUE(widget_set_side::WaitUntilShowing(*form));
     ASSERT_TRUE(edit->RequestText("47"));
     form.reset();
     Pump();  // under the sanitizers a use of the gone control would fail here

@@ -1,11 +1,14 @@
 #include "ComponentClass.h"
 
 #include <stdexcept>
+#include <unordered_map>
 
 namespace {
 struct Registry {
     std::map<std::string, TComponentClass, std::less<>> byName;
-    std::map<std::type_index, const TComponentClass*> byType;
+    // Hashed, not ordered: MinGW's type_info::before does not order a class of an anonymous
+    // namespace consistently with the others, while its hash and equality hold.
+    std::unordered_map<std::type_index, const TComponentClass*> byType;
 };
 
 // Made on first use: classes register themselves while the program starts, in no set order.

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "EditPeer.h"
+#include "Win32Colors.h"
+#include "Win32Control.h"
+#include "Win32Fonts.h"
+
+// An entry box as Windows' EDIT control, one line scrolled sideways, with its own context menu,
+// undo, clipboard and input methods in the user's language. It tells its box of the user's edits:
+// EN_CHANGE as the text changes, and from a subclass of the control the focus it takes and the
+// caret's moves (the selection changed by a key or the mouse).
+class Win32Edit : public Win32Peer<EditPeer> {
+public:
+    explicit Win32Edit(EditPeerEvents& events);
+    ~Win32Edit() override;
+
+    void SetText(const std::string& text) override;
+    std::string Text() const override;
+    int Caret() const override;
+    void SetColor(TColor color) override;
+    void SetFont(const TFont& font) override;
+    void SelectAll() override;
+    bool CanUndo() const override;
+    void Undo() override;
+    void CutToClipboard() override;
+    void CopyToClipboard() override;
+    void PasteFromClipboard() override;
+    void ClearSelection() override;
+    void SetFocus() override;
+    bool Focused() const override;
+
+    HBRUSH PaintColors(HDC dc) override;
+    void Notified(WORD code) override;
+
+private:
+    static LRESULT CALLBACK Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    std::wstring WideText() const;
+    DWORD Selection() const;
+
+    EditPeerEvents& events_;
+    SolidBrush ground_;
+    COLORREF textColor_ = 0;
+    FontHandle font_;
+    bool settingText_ = false;  // the program sets the text: the box tells it nothing of it
+};

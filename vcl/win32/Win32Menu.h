@@ -1,0 +1,52 @@
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+#include "MenuPeer.h"
+
+// A menu bar as Windows' own (an HMENU in its form's frame): an item without sub-items is a
+// command on the bar, which acts at once when clicked; one with sub-items drops them in a list.
+// Each item shows its glyph beside its caption (a 32-bit premultiplied bitmap). F10, Alt, the
+// arrows, Enter and Escape are Windows'. The bar's text is the system's menu font.
+class Win32Menu : public MenuPeer {
+public:
+    explicit Win32Menu(MenuPeerEvents& events);
+    ~Win32Menu() override;
+    Win32Menu(const Win32Menu&) = delete;
+    Win32Menu& operator=(const Win32Menu&) = delete;
+
+    // The Win32 side of a peer this widget set made.
+    static Win32Menu& Of(MenuPeer& peer);
+
+    HMENU Bar() const { return bar_; }
+    // The form's window shows the bar from now on (null: none does).
+    void AttachTo(HWND window);
+
+    void SetEntries(const std::vector<MenuEntry>& entries) override;
+    void SetFont(const TFont& /*font*/) override {}
+    void Pick(MenuPlace place) override;
+    MenuPlace Highlighted() const override { return highlighted_; }
+    AccessibleRect ItemExtents(MenuPlace place) const override;
+    AccessibleRect ScreenExtents() const override;
+
+    // What the form's window hears of the bar: a command chosen (WM_COMMAND), and the item the
+    // keyboard or the pointer is on (WM_MENUSELECT).
+    void Command(WORD id);
+    void Selected(WPARAM wParam, LPARAM lParam);
+
+private:
+    void Clear();
+    // The command's id for the item at `place`.
+    UINT CommandFor(MenuPlace place);
+    void SetGlyph(HMENU menu, UINT position, const TPicture* glyph);
+
+    MenuPeerEvents& events_;
+    HMENU bar_;
+    std::vector<HMENU> lists_;         // each bar item's list, null for a command
+    std::vector<MenuPlace> commands_;  // by id, less the first
+    std::vector<HBITMAP> glyphs_;
+    HWND window_ = nullptr;
+    MenuPlace highlighted_;
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+// What the Win32 widget set's windows share: the module, its own window classes, the program's
+// message window, errors kept across Windows' frames, and who watches the user's input.
+#include <windows.h>
+
+#include <exception>
+#include <utility>
+
+class InputObserver;
+
+// The executable's module, whose windows these are.
+HINSTANCE ModuleInstance();
+
+// Registers a window class of the widget set's own the first time, and gives back its name.
+const wchar_t* OwnWindowClass(const wchar_t* name, WNDPROC procedure);
+
+// The program's message-only window: posted jobs and timers run from it, and controls that no form
+// holds wait in it (a child window needs a parent).
+HWND MessageWindow();
+
+// An error the toolkit raised in a window procedure must not unwind through Windows' frames: it is
+// kept, and the loop raises it again once the message has been dispatched.
+void KeepError(std::exception_ptr error);
+void RaiseKeptError();
+
+template <class Call>
+LRESULT Guarded(Call&& call, LRESULT failed = 0) noexcept {
+    try {
+        return std::forward<Call>(call)();
+    } catch (...) {
+        KeepError(std::current_exception());
+        return failed;
+    }
+}
+
+// The widget set's own messages to its windows.
+constexpr UINT kBarChangedMessage = WM_APP + 1;  // to a form: its menu bar's items changed
+constexpr UINT kDrawnMessage = WM_APP + 2;       // to a form: its first frame has been drawn
+constexpr UINT kFocusBackMessage = WM_APP + 3;   // to a form: the keyboard comes back to its control
+
+// Whether forms follow the density of the monitor they are on: once the display is open, unless
+// the user chose a density of their own (QUARVEL_SCALE).
+bool FollowsMonitorDensity();
+void SetFollowsMonitorDensity(bool follows);
+
+// Who sees the user's input on its way (the display sets it when it opens); null until then.
+InputObserver* Observer();
+void SetObserver(InputObserver* observer);
