@@ -77,8 +77,9 @@ protected:
 };
 
 // Windows keeps a parent's children from the top: the entry above all, then the later controls
-// above the earlier ones, as the form has them.
+// above the earlier ones, as the form has them once it is shown.
 TEST_F(FormWithControls, EachControlIsAWindowOfItsKindInTheFormsZOrder) {
+    ASSERT_NO_FATAL_FAILURE(ShowForm());
     struct Expected {
         HWND window;
         std::wstring className;

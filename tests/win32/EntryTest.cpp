@@ -52,6 +52,7 @@ TEST_F(EntryInForm, IsAnEditControlThatScrollsItsOneLine) {
     EXPECT_TRUE(style & WS_TABSTOP);
     EXPECT_FALSE(style & ES_MULTILINE);
     EXPECT_TRUE(GetWindowLongPtrW(Entry(), GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
+    form->Show();
     EXPECT_EQ(GetParent(Entry()), WindowOf(*form));
 }
 

@@ -96,6 +96,8 @@ bool TControl::SetParentComponent(TComponent& parent) {
 
 bool TControl::Showing() const { return parent_ && parent_->Showing(); }
 
+bool TControl::OnScreenOrOpening() const { return parent_ && (parent_->Showing() || parent_->Opening()); }
+
 std::string TControl::AccessibleName() const { return labelledBy_ ? labelledBy_->AccessibleName() : hint_; }
 
 Accessible* TControl::AccessibleParent() const { return parent_; }

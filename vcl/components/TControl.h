@@ -88,7 +88,7 @@ public:
     bool Live() const override { return live_; }
     void SetLive(bool live) { live_ = live; }
 
-    // The form calls these: its font changed; its window is now shown, so text can be measured.
+    // The form calls these: its font changed; its window is about to open, so text can be measured.
     void ParentFontChanged();
     virtual void DisplayReady() {}
 
@@ -98,8 +98,9 @@ protected:
     virtual void FontChanged() {}
     virtual void ColorChanged() {}
     virtual void VisibleChanged() {}
-    // The window is on screen; measuring text works only then.
+    // The window is on screen; measuring text works only then, and as the window opens.
     bool Showing() const;
+    bool OnScreenOrOpening() const;
     // A request from outside may act on the control now: it is visible on a shown form, no modal
     // box of another window is open, and the program is not ending.
     bool AcceptsRequests() const;

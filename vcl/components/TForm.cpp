@@ -166,8 +166,10 @@ void TForm::UpdateCursor(int x, int y) {
 }
 
 void TForm::Show() {
-    peer_->Show();
+    opening_ = true;
     for (TControl* c : controls_) c->DisplayReady();
+    opening_ = false;
+    peer_->Show();
     FocusFrom(0);
 }
 

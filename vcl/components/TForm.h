@@ -68,9 +68,12 @@ public:
     // Takes the whole form from one density to another, m / d times the size.
     void ScaleBy(int m, int d);
 
-    // Opens the window; from then on labels measure their text. The first windowed control
-    // (the entry box) takes the focus.
+    // Opens the window; from then on labels measure their text, and they have measured it before
+    // the window opens, so that it opens as it will stay. The first windowed control (the entry
+    // box) takes the focus.
     void Show();
+    // The window is being opened: its controls take their places for it.
+    bool Opening() const { return opening_; }
     // Closes the window; when it is the main form, the message loop ends.
     void Close();
     // Shown and not closed: a window the window manager has minimised, or shows on another
@@ -139,4 +142,5 @@ private:
     std::vector<TControl*> controls_;  // z-order: the last lies on top
     bool drawn_ = false;
     bool active_ = false;
+    bool opening_ = false;
 };

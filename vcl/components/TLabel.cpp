@@ -48,7 +48,7 @@ void TLabel::FontChanged() {
 void TLabel::ColorChanged() { Label().SetColor(Color()); }
 
 void TLabel::AdjustBounds() {
-    if (!autoSize_ || !Showing() || !Visible()) return;
+    if (!autoSize_ || !OnScreenOrOpening() || !Visible()) return;
     int width = givenWidth_, height = givenHeight_;
     if (!caption_.empty()) {
         const LabelPeer::Size text = Label().TextSize(caption_, Font());

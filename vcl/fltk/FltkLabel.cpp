@@ -1,5 +1,6 @@
 #include "FltkLabel.h"
 
+#include <FL/Fl.H>
 #include <FL/fl_draw.H>
 
 #include <cmath>
@@ -31,6 +32,7 @@ void FltkLabel::SetTransparent(bool transparent) {
 }
 
 LabelPeer::Size FltkLabel::TextSize(const std::string& text, const TFont& font) const {
+    fl_open_display();  // the window that opens a display may not be shown yet
     fl_font(ToFlFont(font), ToFlFontSize(font));
     return {static_cast<int>(std::ceil(fl_width(text.c_str()))), fl_height()};
 }

@@ -6,37 +6,57 @@
 #include "Win32Windows.h"
 
 namespace {
-// The property that ties a window to its control.
-constexpr const wchar_t* kControlProperty = L"Quarvel.Control";
+// Never destroyed: the application's forms and controls go as the program ends, after other statics.
+WindowTable<Win32Control>& Controls() {
+    static auto* controls = new WindowTable<Win32Control>;
+    return *controls;
+}
 }  // namespace
 
 Win32Control::Win32Control(const wchar_t* className, DWORD style, DWORD exStyle)
-    : window_(CreateWindowExW(exStyle, className, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0, 0, 0, 0,
-                              MessageWindow(), nullptr, ModuleInstance(), nullptr)) {
-    SetPropW(window_, kControlProperty, this);
-}
+    : className_(className), style_(style), exStyle_(exStyle) {}
 
 Win32Control::~Win32Control() {
+    if (!window_) return;
     ForgetDescription(window_);
-    RemovePropW(window_, kControlProperty);
+    Controls().Remove(window_);
     DestroyWindow(window_);
+}
+
+HWND Win32Control::Handle() const {
+    if (!window_) const_cast<Win32Control*>(this)->Create(MessageWindow());
+    return window_;
+}
+
+void Win32Control::Create(HWND parent) {
+    const DWORD style = WS_CHILD | WS_CLIPSIBLINGS | style_ | (visible_ ? WS_VISIBLE : 0);
+    window_ = CreateWindowExW(exStyle_, className_, L"", style, bounds_.left, bounds_.top, bounds_.right - bounds_.left,
+                              bounds_.bottom - bounds_.top, parent, nullptr, ModuleInstance(), nullptr);
+    boundsWaiting_ = false;
+    Controls().Add(window_, this);
+    if (described_) DescribeForScreenReaders(window_, *described_);
+    Placed();
+    Created();
 }
 
 Win32Control& Win32Control::Of(ControlPeer& peer) { return dynamic_cast<Win32Control&>(peer); }
 
-Win32Control* Win32Control::Of(HWND window) {
-    return window ? static_cast<Win32Control*>(GetPropW(window, kControlProperty)) : nullptr;
-}
+Win32Control* Win32Control::Of(HWND window) { return window ? Controls().Find(window) : nullptr; }
 
-void Win32Control::MoveInto(HWND parent) {
+bool Win32Control::MoveInto(HWND parent) {
+    if (!window_) {
+        if (parent) Create(parent);
+        return parent != nullptr;
+    }
     SetParent(window_, parent ? parent : MessageWindow());
     if (IsWindowVisible(window_)) ApplyBounds();
+    return false;
 }
 
 void Win32Control::Place(int left, int top, int width, int height) {
     bounds_ = {left, top, left + std::max(width, 0), top + std::max(height, 0)};
-    boundsWaiting_ = true;
-    if (IsWindowVisible(window_)) ApplyBounds();
+    boundsWaiting_ = window_ != nullptr;
+    if (window_ && IsWindowVisible(window_)) ApplyBounds();
 }
 
 void Win32Control::ApplyBounds() {
@@ -48,6 +68,8 @@ void Win32Control::ApplyBounds() {
 }
 
 void Win32Control::Show(bool visible) {
+    visible_ = visible;
+    if (!window_) return;
     if (visible) ApplyBounds();
     ShowWindow(window_, visible ? SW_SHOWNA : SW_HIDE);
 }
@@ -55,13 +77,18 @@ void Win32Control::Show(bool visible) {
 // Where the control is, or will be once Windows is told.
 AccessibleRect Win32Control::Extents() const {
     RECT r = bounds_;
-    MapWindowPoints(GetParent(window_), nullptr, reinterpret_cast<POINT*>(&r), 2);
+    if (window_) MapWindowPoints(GetParent(window_), nullptr, reinterpret_cast<POINT*>(&r), 2);
     return {r.left, r.top, r.right - r.left, r.bottom - r.top};
 }
 
-void Win32Control::Describe(const Accessible& control) { DescribeForScreenReaders(window_, control); }
+void Win32Control::Describe(const Accessible& control) {
+    described_ = &control;
+    if (window_) DescribeForScreenReaders(window_, control);
+}
 
-void Win32Control::Redraw() const { InvalidateRect(window_, nullptr, TRUE); }
+void Win32Control::Redraw() const {
+    if (window_ && IsWindowVisible(window_)) InvalidateRect(window_, nullptr, TRUE);
+}
 
 bool AnswerControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     Win32Control* control = Win32Control::Of(reinterpret_cast<HWND>(lParam));

@@ -5,9 +5,11 @@
 #include "Accessible.h"
 #include "ControlPeer.h"
 
-// The Win32 side of a control: a child window of its form's window, or of the program's message
-// window until a form takes it. Its siblings clip it, so that where two overlap the one higher in
-// the z-order shows.
+// The Win32 side of a control: a child window of its form's window. The window is made in the form
+// when the form takes the control, at the bounds it was given meanwhile (moving a window into
+// another costs more than making it there); a control that is asked for its window before, lives in
+// the program's message window until a form takes it. Its siblings clip it, so that where two
+// overlap the one higher in the z-order shows.
 class Win32Control {
 public:
     Win32Control(const wchar_t* className, DWORD style, DWORD exStyle);
@@ -20,9 +22,13 @@ public:
     static Win32Control& Of(ControlPeer& peer);
     static Win32Control* Of(HWND window);
 
-    HWND Handle() const { return window_; }
-    // Puts the window in `parent`'s client area (null: back in the message window).
-    void MoveInto(HWND parent);
+    // The control's window, made in the message window if none has been made yet.
+    HWND Handle() const;
+    // The control's window, or null while none has been made.
+    HWND Window() const { return window_; }
+    // Makes the window in `parent`'s client area, or moves it there (null: back in the message
+    // window). True when it was made there.
+    bool MoveInto(HWND parent);
 
     // Windows is told of new bounds once the window can be seen: a window out of sight (its form
     // not shown yet, or itself hidden) keeps them until then, as the layout sets each edge apart.
@@ -43,12 +49,21 @@ public:
 protected:
     // The bounds changed: a window shaped to what it draws shapes itself again.
     virtual void Placed() {}
+    // The window has just been made: it takes what was set before.
+    virtual void Created() {}
+    // Draws the window again where it can be seen (a window out of sight is drawn when it shows).
     void Redraw() const;
 
 private:
-    HWND window_;
+    void Create(HWND parent);
+
+    const wchar_t* className_;
+    DWORD style_, exStyle_;
+    HWND window_ = nullptr;
     RECT bounds_{};               // in the parent's client area
     bool boundsWaiting_ = false;  // given out of sight, not yet told Windows
+    bool visible_ = true;
+    const Accessible* described_ = nullptr;
 };
 
 // What a control sends its parent about itself (WM_COMMAND's notifications, WM_CTLCOLOR...), answered

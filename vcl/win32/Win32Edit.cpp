@@ -19,11 +19,22 @@ Win32Edit::Win32Edit(EditPeerEvents& events)
     : Win32Peer(L"EDIT", WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE), events_(events) {
     ground_.Set(clWindow);
     Win32Edit::SetFont(TFont{});
-    const auto previous = SetWindowLongPtrW(Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Subclass));
-    if (!editProcedure) editProcedure = reinterpret_cast<WNDPROC>(previous);
 }
 
-Win32Edit::~Win32Edit() { SetWindowLongPtrW(Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(editProcedure)); }
+Win32Edit::~Win32Edit() {
+    if (Window()) SetWindowLongPtrW(Window(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(editProcedure));
+}
+
+void Win32Edit::Created() {
+    const auto previous = SetWindowLongPtrW(Window(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Subclass));
+    if (!editProcedure) editProcedure = reinterpret_cast<WNDPROC>(previous);
+    SendMessageW(Window(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+    if (text_.empty()) return;
+    settingText_ = true;
+    SetWindowTextW(Window(), text_.c_str());
+    settingText_ = false;
+    text_.clear();
+}
 
 LRESULT CALLBACK Win32Edit::Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* edit = dynamic_cast<Win32Edit*>(Win32Control::Of(window));
@@ -49,6 +60,10 @@ LRESULT CALLBACK Win32Edit::Subclass(HWND window, UINT message, WPARAM wParam, L
 }
 
 void Win32Edit::SetText(const std::string& text) {
+    if (!Window()) {
+        text_ = Widen(text);
+        return;
+    }
     settingText_ = true;
     SetWindowTextW(Handle(), Widen(text).c_str());
     settingText_ = false;
@@ -56,6 +71,7 @@ void Win32Edit::SetText(const std::string& text) {
 }
 
 std::wstring Win32Edit::WideText() const {
+    if (!Window()) return text_;
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(Handle())) + 1, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(Handle(), text.data(), static_cast<int>(text.size()))));
     return text;
@@ -89,7 +105,7 @@ void Win32Edit::SetFont(const TFont& font) {
     FontHandle handle = FontOf(font);
     if (handle == font_) return Redraw();  // the same font: its colour alone may have changed
     font_ = std::move(handle);
-    SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
+    if (Window()) SendMessageW(Window(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
 }
 
 void Win32Edit::SelectAll() { SendMessageW(Handle(), EM_SETSEL, 0, -1); }
@@ -101,7 +117,7 @@ void Win32Edit::PasteFromClipboard() { SendMessageW(Handle(), WM_PASTE, 0, 0); }
 void Win32Edit::ClearSelection() { SendMessageW(Handle(), WM_CLEAR, 0, 0); }
 
 void Win32Edit::SetFocus() { ::SetFocus(Handle()); }
-bool Win32Edit::Focused() const { return GetFocus() == Handle(); }
+bool Win32Edit::Focused() const { return Window() && GetFocus() == Window(); }
 
 HBRUSH Win32Edit::PaintColors(HDC dc) {
     SetTextColor(dc, textColor_);

@@ -35,11 +35,13 @@ public:
     void Notified(WORD code) override;
 
 private:
+    void Created() override;
     static LRESULT CALLBACK Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     std::wstring WideText() const;
     DWORD Selection() const;
 
     EditPeerEvents& events_;
+    std::wstring text_;  // the text set before the window was made
     SolidBrush ground_;
     COLORREF textColor_ = 0;
     FontHandle font_;

@@ -16,7 +16,6 @@
 #include "Win32Windows.h"
 
 namespace {
-constexpr const wchar_t* kFormProperty = L"Quarvel.Form";
 constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 
 // Never destroyed: forms the application destroys as the program ends still leave the list.
@@ -76,7 +75,6 @@ Win32Form::Win32Form(FormPeerEvents& events) : events_(events) {
     window_ = CreateWindowExW(
         0, className, L"", kStyle, CW_USEDEFAULT, CW_USEDEFAULT, 320, 240, nullptr, nullptr, ModuleInstance(), nullptr);
     if (!window_) throw Exception("Окно не создаётся: у Windows нет рабочего стола для него");
-    SetPropW(window_, kFormProperty, this);
     Forms().push_back(this);
 }
 
@@ -87,7 +85,6 @@ Win32Form::~Win32Form() {
         ::SetMenu(window_, nullptr);
         menu_->AttachTo(nullptr);
     }
-    RemovePropW(window_, kFormProperty);
     DestroyWindow(window_);
     for (const HICON icon : {bigIcon_, smallIcon_})
         if (icon) DestroyIcon(icon);
@@ -97,7 +94,10 @@ Win32Form::~Win32Form() {
 Win32Form& Win32Form::Of(FormPeer& peer) { return dynamic_cast<Win32Form&>(peer); }
 
 Win32Form* Win32Form::Of(HWND window) {
-    return window ? static_cast<Win32Form*>(GetPropW(window, kFormProperty)) : nullptr;
+    if (!window) return nullptr;
+    const auto found =
+        std::find_if(Forms().begin(), Forms().end(), [window](Win32Form* f) { return f->window_ == window; });
+    return found == Forms().end() ? nullptr : *found;
 }
 
 void Win32Form::SetClassName(const std::wstring& name) { ClassName() = name; }
@@ -208,8 +208,10 @@ void Win32Form::InsertControl(ControlPeer& peer, int index) {
     Win32Control& control = Win32Control::Of(peer);
     const auto at =
         controls_.insert(controls_.begin() + std::clamp(index, 0, static_cast<int>(controls_.size())), &control);
-    control.MoveInto(window_);
+    // The controls' windows are made when the form is first shown, all in one go.
+    if (!everShown_) return;
     // Windows keeps children from the top: the control goes just below the one after it.
+    control.MoveInto(window_);
     const HWND above = at + 1 == controls_.end() ? HWND_TOP : (*(at + 1))->Handle();
     SetWindowPos(control.Handle(), above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
@@ -217,7 +219,7 @@ void Win32Form::InsertControl(ControlPeer& peer, int index) {
 void Win32Form::RemoveControl(ControlPeer& peer) {
     Win32Control& control = Win32Control::Of(peer);
     std::erase(controls_, &control);
-    if (focused_ == control.Handle()) focused_ = nullptr;
+    if (focused_ && focused_ == control.Window()) focused_ = nullptr;
     control.MoveInto(nullptr);
 }
 
@@ -262,6 +264,18 @@ void Win32Form::Show() {
             events_.DensityChanged(FormDensity(GetDpiForWindow(window_)));
             return 0;
         });
+    // Windows puts a new child at the bottom: made from the top down, the controls stand in their
+    // order, at the places and sizes they were given meanwhile. One made before (asked for its
+    // window) and moved here stands anywhere: then they are all put in order.
+    if (!everShown_) {
+        bool moved = false;
+        for (auto control = controls_.rbegin(); control != controls_.rend(); ++control)
+            moved = !(*control)->MoveInto(window_) || moved;
+        if (moved)
+            for (auto control = controls_.rbegin(); control != controls_.rend(); ++control)
+                SetWindowPos((*control)->Handle(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        everShown_ = true;
+    }
     for (Win32Control* control : controls_) control->ApplyBounds();
     ShowWindow(window_, first ? SW_SHOWDEFAULT : SW_SHOW);
     first = false;

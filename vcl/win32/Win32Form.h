@@ -75,6 +75,7 @@ private:
     Win32Menu* menu_ = nullptr;
     int clientWidth_ = 0, clientHeight_ = 0;
     bool fitting_ = false;     // the form sizes its window: no user's resize to tell
+    bool everShown_ = false;   // the controls' windows are made when the form is first shown
     bool positioned_ = false;  // the frame was placed: it goes there when the window is shown
     ScreenPoint corner_;
     std::vector<Win32Control*> controls_;  // z-order: the last on top

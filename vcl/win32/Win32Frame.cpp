@@ -5,7 +5,7 @@
 #include "Win32Colors.h"
 #include "Win32Windows.h"
 
-Win32Frame::Win32Frame() : Win32Peer(OwnWindowClass(L"QuarvelFrame", Procedure), 0, 0) { Shape(); }
+Win32Frame::Win32Frame() : Win32Peer(OwnWindowClass(L"QuarvelFrame", Procedure), 0, 0) {}
 
 void Win32Frame::SetLowered(bool lowered) {
     lowered_ = lowered;
@@ -36,8 +36,9 @@ LRESULT CALLBACK Win32Frame::Procedure(HWND window, UINT message, WPARAM wParam,
 
 // The window is its bands: its rectangle less the inside.
 void Win32Frame::Shape() const {
+    if (!Window()) return;
     RECT r{};
-    GetClientRect(Handle(), &r);
+    GetClientRect(Window(), &r);
     const int line = std::max(lineWidth_, 1);
     const HRGN bands = CreateRectRgn(0, 0, r.right, r.bottom);
     if (r.right > 2 * line && r.bottom > 2 * line) {
@@ -45,7 +46,7 @@ void Win32Frame::Shape() const {
         CombineRgn(bands, bands, inside, RGN_DIFF);
         DeleteObject(inside);
     }
-    SetWindowRgn(Handle(), bands, TRUE);  // the window owns the region from here on
+    SetWindowRgn(Window(), bands, TRUE);  // the window owns the region from here on
 }
 
 // Lowered: the light falls from the top left onto a dent, so the top-left edges are in shadow. The

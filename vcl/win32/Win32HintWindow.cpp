@@ -7,7 +7,11 @@
 
 namespace {
 constexpr UINT_PTR kTool = 1;
-constexpr const wchar_t* kHintProperty = L"Quarvel.Hint";
+// Never destroyed: the application's forms and controls go as the program ends, after other statics.
+WindowTable<Win32HintWindow>& Hints() {
+    static auto* hints = new WindowTable<Win32HintWindow>;
+    return *hints;
+}
 }  // namespace
 
 Win32HintWindow::Win32HintWindow() {
@@ -15,7 +19,7 @@ Win32HintWindow::Win32HintWindow() {
     InitCommonControlsEx(&classes);
     window_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, 0, 0, 0,
                               0, nullptr, nullptr, ModuleInstance(), nullptr);
-    SetPropW(window_, kHintProperty, this);
+    Hints().Add(window_, this);
     std::wstring empty;
     TOOLINFOW tool = Tool(&empty);
     SendMessageW(window_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
@@ -25,11 +29,11 @@ Win32HintWindow::Win32HintWindow() {
 }
 
 Win32HintWindow::~Win32HintWindow() {
-    RemovePropW(window_, kHintProperty);
+    Hints().Remove(window_);
     DestroyWindow(window_);
 }
 
-bool Win32HintWindow::IsHint(HWND window) { return window && GetPropW(window, kHintProperty) != nullptr; }
+bool Win32HintWindow::IsHint(HWND window) { return window && Hints().Find(window) != nullptr; }
 
 // A tool the tooltip places where it is told, and does not take from the pointer.
 TOOLINFOW Win32HintWindow::Tool(std::wstring* text) const {

@@ -6,7 +6,7 @@
 #include "Win32Form.h"
 #include "Win32Windows.h"
 
-Win32Image::Win32Image() : Win32Peer(OwnWindowClass(L"QuarvelPicture", Procedure), 0, 0) { Shape(); }
+Win32Image::Win32Image() : Win32Peer(OwnWindowClass(L"QuarvelPicture", Procedure), 0, 0) {}
 
 void Win32Image::SetPicture(const TPicture* picture) {
     picture_ = picture && !picture->Empty() ? picture : nullptr;
@@ -34,11 +34,12 @@ LRESULT CALLBACK Win32Image::Procedure(HWND window, UINT message, WPARAM wParam,
 
 // The window is where the picture is: its size, cut off at the control's edges.
 void Win32Image::Shape() const {
+    if (!Window()) return;
     RECT r{};
-    GetClientRect(Handle(), &r);
+    GetClientRect(Window(), &r);
     const int width = picture_ ? std::min(picture_->Width(), static_cast<int>(r.right)) : 0;
     const int height = picture_ ? std::min(picture_->Height(), static_cast<int>(r.bottom)) : 0;
-    SetWindowRgn(Handle(), CreateRectRgn(0, 0, width, height), TRUE);
+    SetWindowRgn(Window(), CreateRectRgn(0, 0, width, height), TRUE);
 }
 
 void Win32Image::Paint(HDC dc) {

@@ -8,7 +8,9 @@ Win32Label::Win32Label() : Win32Peer(L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX,
 }
 
 void Win32Label::SetCaption(const std::string& caption) {
-    SetWindowTextW(Handle(), Widen(caption).c_str());
+    caption_ = Widen(caption);
+    if (!Window()) return;
+    SetWindowTextW(Window(), caption_.c_str());
     if (transparent_) RedrawBeneath();
 }
 
@@ -22,15 +24,23 @@ void Win32Label::SetFont(const TFont& font) {
     FontHandle handle = FontOf(font);
     if (handle == font_) return Redraw();  // the same font: its colour alone may have changed
     font_ = std::move(handle);
-    SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
+    if (Window()) SendMessageW(Window(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
 }
 
 // Drawn after its siblings, its ground left unpainted, the label shows what they drew beneath it.
 void Win32Label::SetTransparent(bool transparent) {
     transparent_ = transparent;
-    const LONG_PTR style = GetWindowLongPtrW(Handle(), GWL_EXSTYLE);
-    SetWindowLongPtrW(Handle(), GWL_EXSTYLE, transparent ? style | WS_EX_TRANSPARENT : style & ~WS_EX_TRANSPARENT);
+    if (!Window()) return;
+    const LONG_PTR style = GetWindowLongPtrW(Window(), GWL_EXSTYLE);
+    SetWindowLongPtrW(Window(), GWL_EXSTYLE, transparent ? style | WS_EX_TRANSPARENT : style & ~WS_EX_TRANSPARENT);
     RedrawBeneath();
+}
+
+void Win32Label::Created() {
+    if (!caption_.empty()) SetWindowTextW(Window(), caption_.c_str());
+    SendMessageW(Window(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+    if (transparent_)
+        SetWindowLongPtrW(Window(), GWL_EXSTYLE, GetWindowLongPtrW(Window(), GWL_EXSTYLE) | WS_EX_TRANSPARENT);
 }
 
 LabelPeer::Size Win32Label::TextSize(const std::string& text, const TFont& font) const {
@@ -52,9 +62,9 @@ HBRUSH Win32Label::PaintColors(HDC dc) {
 }
 
 void Win32Label::RedrawBeneath() const {
-    const HWND parent = GetParent(Handle());
+    const HWND parent = GetParent(Window());
     RECT r{};
-    GetWindowRect(Handle(), &r);
+    GetWindowRect(Window(), &r);
     MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
     RedrawWindow(parent, &r, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }

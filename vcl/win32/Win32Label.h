@@ -23,9 +23,11 @@ public:
     HBRUSH PaintColors(HDC dc) override;
 
 private:
+    void Created() override;
     // A transparent label shows what lies beneath it: that is drawn anew with it.
     void RedrawBeneath() const;
 
+    std::wstring caption_;
     SolidBrush ground_;
     COLORREF textColor_ = 0;
     FontHandle font_;

@@ -35,6 +35,7 @@ Win32Menu& Win32Menu::Of(MenuPeer& peer) { return dynamic_cast<Win32Menu&>(peer)
 void Win32Menu::AttachTo(HWND window) {
     window_ = window;
     highlighted_ = {};
+    if (window_ && !built_) Build();
 }
 
 void Win32Menu::Clear() {
@@ -61,9 +62,16 @@ void Win32Menu::SetGlyph(HMENU menu, UINT position, const TPicture* glyph) {
 }
 
 void Win32Menu::SetEntries(const std::vector<MenuEntry>& entries) {
+    entries_ = entries;
+    built_ = false;
+    if (window_) Build();
+}
+
+void Win32Menu::Build() {
     Clear();
-    for (std::size_t title = 0; title < entries.size(); ++title) {
-        const MenuEntry& entry = entries[title];
+    built_ = true;
+    for (std::size_t title = 0; title < entries_.size(); ++title) {
+        const MenuEntry& entry = entries_[title];
         HMENU list = nullptr;
         if (entry.items.empty()) {
             AppendMenuW(bar_, MF_STRING, CommandFor({static_cast<int>(title), -1}), MenuText(entry.caption).c_str());

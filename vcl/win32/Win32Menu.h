@@ -21,7 +21,8 @@ public:
     static Win32Menu& Of(MenuPeer& peer);
 
     HMENU Bar() const { return bar_; }
-    // The form's window shows the bar from now on (null: none does).
+    // The form's window shows the bar from now on (null: none does). The bar's items are made once
+    // a window shows it: a menu read from a layout is given its items one by one before that.
     void AttachTo(HWND window);
 
     void SetEntries(const std::vector<MenuEntry>& entries) override;
@@ -37,12 +38,15 @@ public:
     void Selected(WPARAM wParam, LPARAM lParam);
 
 private:
+    void Build();
     void Clear();
     // The command's id for the item at `place`.
     UINT CommandFor(MenuPlace place);
     void SetGlyph(HMENU menu, UINT position, const TPicture* glyph);
 
     MenuPeerEvents& events_;
+    std::vector<MenuEntry> entries_;  // what the bar shows, made into items once a window shows it
+    bool built_ = false;
     HMENU bar_;
     std::vector<HMENU> lists_;         // each bar item's list, null for a command
     std::vector<MenuPlace> commands_;  // by id, less the first

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <exception>
+#include <unordered_map>
 #include <utility>
 
 class InputObserver;
@@ -18,6 +19,23 @@ const wchar_t* OwnWindowClass(const wchar_t* name, WNDPROC procedure);
 // The program's message-only window: posted jobs and timers run from it, and controls that no form
 // holds wait in it (a child window needs a parent).
 HWND MessageWindow();
+
+// The objects of one kind that the program's windows show, found by their window in the program's
+// own memory: a window's properties (GetPropW) are asked of Wine's server, one round trip each,
+// and a window procedure asks for its object at every message.
+template <class T>
+class WindowTable {
+public:
+    void Add(HWND window, T* object) { table_[window] = object; }
+    void Remove(HWND window) { table_.erase(window); }
+    T* Find(HWND window) const {
+        const auto found = table_.find(window);
+        return found == table_.end() ? nullptr : found->second;
+    }
+
+private:
+    std::unordered_map<HWND, T*> table_;
+};
 
 // An error the toolkit raised in a window procedure must not unwind through Windows' frames: it is
 // kept, and the loop raises it again once the message has been dispatched.
