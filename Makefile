@@ -13,7 +13,7 @@ CONFIGURE  = cmake -S . -DQUARVEL_WERROR=ON
 WITH_TESTS = -DBUILD_TESTING=ON -DQUARVEL_BENCHMARKS=ON
 
 .PHONY: deps test-deps program build build-asan run test unit lint bench screenshot clean \
-        cross-deps cross-arm64 test-arm64 windows-deps windows test-windows
+        cross-deps cross-arm64 test-arm64 windows-deps windows test-windows lint-windows
 
 deps:
 	@bash scripts/install-deps
@@ -97,6 +97,10 @@ windows: windows-deps
 
 test-windows: windows
 	cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The linter's checks on the files only the Windows build compiles, on its compile commands.
+lint-windows: windows
+	bash scripts/lint --windows $(WINDOWS_BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(ARM64_BUILD) $(WINDOWS_BUILD)
