@@ -22,7 +22,10 @@ TMainMenu::TMainMenu(TComponent* owner) : TComponent(owner), peer_(widget_set::N
     peer_->SetFont(font_);
 }
 
-TMainMenu::~TMainMenu() = default;
+// A menu that goes leaves its form's window first.
+TMainMenu::~TMainMenu() {
+    if (form_) form_->SetMenu(nullptr);
+}
 
 void TMainMenu::Add(TMenuItem& item) {
     items_.push_back(&item);
