@@ -13,7 +13,7 @@ CONFIGURE  = cmake -S . -DQUARVEL_WERROR=ON
 WITH_TESTS = -DBUILD_TESTING=ON -DQUARVEL_BENCHMARKS=ON
 
 .PHONY: deps test-deps program build build-asan run test unit lint bench screenshot clean \
-        cross-deps cross-arm64 test-arm64 windows-deps windows test-windows lint-windows
+        cross-deps cross-arm64 test-arm64 windows-deps windows test-windows lint-windows bench-windows
 
 deps:
 	@bash scripts/install-deps
@@ -101,6 +101,13 @@ test-windows: windows
 # The linter's checks on the files only the Windows build compiles, on its compile commands.
 lint-windows: windows
 	bash scripts/lint --windows $(WINDOWS_BUILD)
+
+# Start-up and memory under Wine: quarvel.exe beside the bare Win32 window, timed by the Linux
+# build's harness, of which only the harness is built (bench/startup/run-windows).
+bench-windows: windows test-deps
+	$(CONFIGURE) -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WITH_TESTS)
+	cmake --build $(BUILD) -j $(JOBS) --target quarvel_startup_bench
+	bash bench/startup/run-windows $(BUILD) $(WINDOWS_BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(ARM64_BUILD) $(WINDOWS_BUILD)

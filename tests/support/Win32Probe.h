@@ -113,6 +113,12 @@ struct MessageBox {
     std::vector<Button> buttons;
 };
 
+struct Tooltip {
+    Handle handle;
+    Rect rect;  // on the screen
+    std::string text;
+};
+
 struct Dpi {
     int dpi = 0;
     std::string awareness;
@@ -336,6 +342,16 @@ public:
             }
         }
         return boxes;
+    }
+
+    // The tooltips the window's thread shows now.
+    std::vector<Tooltip> TooltipsOf(const Handle& window) const {
+        std::vector<Tooltip> tips;
+        for (const Line& line : Lines({"tooltips", window})) {
+            parse::Expect(line, "tooltip", 4);
+            tips.push_back({line[1], parse::RectOf(line, line[2]), line[3]});
+        }
+        return tips;
     }
 
     Dpi DpiOf(const Handle& window) const {

@@ -40,6 +40,8 @@
 //     text TEXT                            the message
 //     icon KIND                            stop, question, exclamation, information, other or none
 //     button ID RECT FLAGS TEXT            each visible button, on the screen; FLAGS default or "-"
+//   quarvel_win32_probe tooltips HWND      the tooltips the window's thread shows now
+//     tooltip HWND RECT TEXT               on the screen; TEXT the tip (WM_GETTEXT)
 //   quarvel_win32_probe dpi HWND
 //     dpi HWND DPI AWARENESS SYSTEMDPI     GetDpiForWindow; AWARENESS unaware, system, permonitor,
 //                                          permonitorv2 (the window's); GetDpiForSystem
@@ -394,6 +396,20 @@ int ShowMessageBoxes(HWND owner) {
     return 0;
 }
 
+// --- tooltips
+
+// A hint is a tooltip window of the program's own thread, shown on its own, not a child of the window.
+int ShowTooltips(HWND window) {
+    const DWORD thread = GetWindowThreadProcessId(window, nullptr);
+    for (const HWND tip : TopLevelWindows()) {
+        if (GetWindowThreadProcessId(tip, nullptr) != thread || !IsClass(tip, L"tooltips_class32") ||
+            !IsWindowVisible(tip))
+            continue;
+        Write(probe::Line({"tooltip", probe::Handle(tip), probe::Rect(ScreenRect(tip)), probe::Field(TextOf(tip))}));
+    }
+    return 0;
+}
+
 // --- density and memory
 
 int ShowDpi(HWND window) {
@@ -430,7 +446,7 @@ int ShowMemory(const wchar_t* pidText) {
 int Usage() {
     Write(
         "usage: quarvel_win32_probe windows [TITLE] | controls HWND | menu HWND | focus HWND | messagebox HWND | "
-        "dpi HWND | memory PID\n",
+        "tooltips HWND | dpi HWND | memory PID\n",
         STD_ERROR_HANDLE);
     return 2;
 }
@@ -449,13 +465,14 @@ int wmain(int argc, wchar_t** argv) {
     if (argc != 3) return Usage();
     const auto window = WindowArgument(argv[2]);
     if (command == L"controls" || command == L"menu" || command == L"focus" || command == L"messagebox" ||
-        command == L"dpi") {
+        command == L"tooltips" || command == L"dpi") {
         if (!window) return Fail("no window " + probe::Utf8(argv[2]));
     }
     if (command == L"controls") return ListControls(*window);
     if (command == L"menu") return ShowMenu(*window);
     if (command == L"focus") return ShowFocus(*window);
     if (command == L"messagebox") return ShowMessageBoxes(*window);
+    if (command == L"tooltips") return ShowTooltips(*window);
     if (command == L"dpi") return ShowDpi(*window);
     return Usage();
 }
