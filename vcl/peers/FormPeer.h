@@ -49,9 +49,11 @@ public:
     // where the frame will go.
     virtual ScreenPoint FrameCorner() const = 0;
     virtual void MoveFrameTo(int left, int top) = 0;
-    // The area below the menu bar.
+    // The area below the menu bar, as the form counts it: with the `barHeight` rows it keeps for the
+    // bar, the area inside the frame.
     virtual void SetClientSize(int width, int height) = 0;
-    // The menu bar (null: none), drawn `barHeight` pixels tall where the bar is the widget set's own.
+    // The menu bar (null: none), drawn `barHeight` pixels tall where the bar is the widget set's own;
+    // where the platform draws its own bar, the bar takes its rows from the area inside the frame.
     virtual void SetMenu(MenuPeer* menu, int barHeight) = 0;
 
     // Puts a control's peer in the window at `index` of the z-order, or takes it out.

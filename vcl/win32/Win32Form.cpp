@@ -172,33 +172,47 @@ void Win32Form::SetClientSize(int width, int height) {
     Fit();
 }
 
-// The frame and the bar as Windows draws them at the window's density; where the bar takes more
-// rows than one (a narrow window), the difference is added.
+// The form keeps the area inside the frame, bar and client area together, as its design has it:
+// Windows' bar takes the rows it draws at the window's density (two on a window too narrow for
+// its items on one), and the client area below it the rest.
 void Win32Form::Fit() {
     if (IsIconic(window_) || IsZoomed(window_)) return;
-    RECT outer{0, 0, clientWidth_, clientHeight_};
+    const int inside = clientHeight_ + barHeight_;
+    RECT outer{0, 0, clientWidth_, inside};
     AdjustWindowRectExForDpi(
-        &outer, static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE)), GetMenu(window_) != nullptr,
+        &outer, static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE)), FALSE,
         static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_EXSTYLE)), GetDpiForWindow(window_));
     int width = outer.right - outer.left, height = outer.bottom - outer.top;
     fitting_ = true;
     RECT client{};
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
         SetWindowPos(window_, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         GetClientRect(window_, &client);
-        if (client.right == clientWidth_ && client.bottom == clientHeight_) break;
+        const int shown = client.bottom + BarRows();
+        if (client.right == clientWidth_ && shown == inside) break;
         width += clientWidth_ - client.right;
-        height += clientHeight_ - client.bottom;
+        height += inside - shown;
     }
     fitting_ = false;
     // Smaller than Windows lets a window be, the area is larger than asked: the form hears how large.
-    if (client.right != clientWidth_ || client.bottom != clientHeight_)
-        events_.ClientResized(client.right, client.bottom);
+    const int below = CountedBelowBar(client.bottom);
+    if (client.right != clientWidth_ || below != clientHeight_) events_.ClientResized(client.right, below);
 }
 
-void Win32Form::SetMenu(MenuPeer* menu, int /*barHeight*/) {
+int Win32Form::BarRows() const {
+    if (!GetMenu(window_)) return 0;
+    MENUBARINFO bar{};
+    bar.cbSize = sizeof bar;
+    if (!GetMenuBarInfo(window_, OBJID_MENU, 0, &bar)) return 0;
+    return bar.rcBar.bottom - bar.rcBar.top;
+}
+
+int Win32Form::CountedBelowBar(int clientRows) const { return clientRows + BarRows() - barHeight_; }
+
+void Win32Form::SetMenu(MenuPeer* menu, int barHeight) {
     if (menu_) menu_->AttachTo(nullptr);
     menu_ = menu ? &Win32Menu::Of(*menu) : nullptr;
+    barHeight_ = menu_ ? barHeight : 0;
     ::SetMenu(window_, menu_ ? menu_->Bar() : nullptr);
     if (menu_) menu_->AttachTo(window_);
     Fit();
@@ -379,7 +393,7 @@ LRESULT Win32Form::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
             if (wParam == SIZE_MINIMIZED)
                 TellWindowHidden();
             else if (!fitting_)
-                events_.ClientResized(LOWORD(lParam), HIWORD(lParam));
+                events_.ClientResized(LOWORD(lParam), CountedBelowBar(HIWORD(lParam)));
             return 0;
         });
     case WM_SHOWWINDOW:

@@ -58,8 +58,11 @@ public:
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam);
-    // The outer size for the client size asked, at the window's density, with its bar.
+    // The outer size for the area asked inside the frame, at the window's density.
     void Fit();
+    int BarRows() const;  // the rows Windows' bar takes now, none without a bar
+    // The client area's rows as the form counts them: below the rows it keeps for the bar.
+    int CountedBelowBar(int clientRows) const;
     // The visible frame's offset from the window's rectangle (Windows 10 draws the resize borders
     // invisibly outside it).
     POINT FrameOffset() const;
@@ -73,7 +76,8 @@ private:
     TColor color_ = clBtnFace;
     SolidBrush ground_;
     Win32Menu* menu_ = nullptr;
-    int clientWidth_ = 0, clientHeight_ = 0;
+    int clientWidth_ = 0, clientHeight_ = 0;  // below the bar, as the form counts it
+    int barHeight_ = 0;                       // the rows the form keeps for the bar
     bool fitting_ = false;     // the form sizes its window: no user's resize to tell
     bool everShown_ = false;   // the controls' windows are made when the form is first shown
     bool positioned_ = false;  // the frame was placed: it goes there when the window is shown
