@@ -6,9 +6,6 @@
 //
 // What the build machine's calculation shows for an entry is the oracle for what the window shows:
 // the Linux build of the result corpus writer (tests/cross) prints it, for each separator.
-//
-// Tests whose comment begins "Fails today" show a fault of the Win32 widget set under Wine that is
-// reported and left to mend there; each checks one thing, so that the others stay green.
 #include <gtest/gtest.h>
 
 #include <langinfo.h>
@@ -43,7 +40,7 @@ using win32_probe::Rect;
 
 const std::string kBin = QUARVEL_WIN32_BIN;
 const std::string kTitle = "Quarvel";
-constexpr milliseconds kWineStart{30000};  // the first window of a session starts Wine's desktop too
+constexpr milliseconds kWineStart{90000};  // the first window of a new prefix starts Wine's desktop too
 constexpr milliseconds kCalculation{15000};
 
 // The design, at 96 dpi: the frame's corner, the client area below the menu bar, and the bar and
@@ -265,9 +262,9 @@ protected:
 
     // Types `entry`, calculates and reads what the window shows for it once it shows `expected`, or
     // an error box, or after the wait: the outcome as the build machine's writer writes it
-    // ("warning", the texts), or "error: " and the box's message. The box is closed with Enter.
-    // (The wait is for the expected: a look during the calculation may find the warning hidden
-    // and the texts not yet written.)
+    // ("warning", the texts; with where the focus is when not the expected), or "error: " and the
+    // box's message. The box is closed with Enter. (The wait is for the expected: a look during the
+    // calculation may find the warning hidden and the texts not yet written.)
     std::string Show(const std::string& entry, Way way, const std::string& expected) {
         if (!Enter(entry)) return "(the entry did not take " + entry + ")";
         if (!Calculate(way)) return "(xdotool failed)";
@@ -281,12 +278,21 @@ protected:
                 return outcome == expected;
             },
             kCalculation);
-        if (boxes.empty()) return outcome;
+        if (boxes.empty()) return outcome == expected ? outcome : outcome + " " + FocusNow();
         std::string message;
         for (const std::string& line : boxes[0].text) message += line;
         Xdotool({"key", "Return"});
         WaitUntil([&] { return Boxes().empty(); });
         return "error: " + message;
+    }
+
+    // Where the keys go and what holds the mouse, to tell a click that went astray.
+    std::string FocusNow() const {
+        const win32_probe::Focus focus = probe_.FocusOf(window_.handle);
+        std::string flags;
+        for (const std::string& name : focus.flags.names) flags += " " + name;
+        return "(focus " + focus.focus + " " + focus.className + ", active " + focus.active + ", capture " +
+               focus.capture + ", flags" + flags + ")";
     }
 
     // The schematic (Image1) is drawn at its size at the window's density, 315 x 242 at 96 dpi: its
@@ -377,9 +383,9 @@ TEST_F(QuarvelUnderWine, CaptionsShowTheirTextsInTheirColours) {
     }
 }
 
-// Fails today under an English locale (en_US.UTF-8): Wine's MS Sans Serif of the Western code page
-// has no Cyrillic letters, and each is drawn as a narrow box; the captions come out some two thirds
-// of their designed widths (Label2 101 pixels for 179). Under a Russian locale they are as designed.
+// The designed widths hold where the system's MS Sans Serif has the Cyrillic letters, as on a
+// Russian system. Elsewhere Windows draws the captions in a face that has them, and they take the
+// widths of that face; the English session leaves this one out.
 TEST_F(QuarvelUnderWine, CaptionsAreTheirDesignedWidths) {
     const std::vector<Control> controls = probe_.Controls(window_.handle);
     for (const Caption& caption : kCaptions) {
@@ -390,9 +396,7 @@ TEST_F(QuarvelUnderWine, CaptionsAreTheirDesignedWidths) {
     }
 }
 
-// Fails today: the form keeps 20 rows for the menu bar (its height at the design density) and asks
-// Windows for a client area of 328 below it; Wine's bar takes 19, so the window is a row short of
-// the designed 348 (676 x 374 outside instead of 676 x 375).
+// Windows' bar takes its own rows from the designed area inside the frame.
 TEST_F(QuarvelUnderWine, MenuBarAndClientAreaTogetherAreTheDesignedHeight) {
     EXPECT_EQ(menu_.bar->Height() + window_.client.Height(), kClientAndBarHeight);
 }
@@ -591,16 +595,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, ErrorBox,
                                            ErrorCase{"AfterWarningOkByEnter", "15000", false}),
                          [](const auto& test) { return std::string(test.param.name); });
 
-// A megabyte of digits pasted from another program's clipboard: the entry takes what it holds,
-// Calculate answers with the error box, never a hang, and the program goes on.
-TEST_F(QuarvelUnderWine, AMegabytePastedEndsInTheErrorBoxAndTheProgramGoesOn) {
+// 64 KiB of digits pasted from another program's clipboard, more than a Windows entry holds: the
+// entry takes what it holds, Calculate answers with the error box, never a hang, and the program
+// goes on.
+TEST_F(QuarvelUnderWine, AHugePasteEndsInTheErrorBoxAndTheProgramGoesOn) {
     std::string digits;
-    while (digits.size() < (1u << 20)) digits += "1234567890";
+    while (digits.size() < (1u << 16)) digits += "1234567890";
     xclip::Holder holder(digits);
     ASSERT_TRUE(WaitUntil([&] { return xclip::Pasted().size() == digits.size(); })) << "xclip does not hold it";
-    // Wine fetches another program's clipboard over the X server when the entry asks for it; on a
-    // busy machine the first paste of a megabyte has come back empty here. A person would paste
-    // again; so does the test, three times at most.
+    // Wine fetches another program's clipboard over the X server when the entry asks for it and
+    // gives up after a second; on a busy machine a paste has come back empty here. A person would
+    // paste again; so does the test, three times at most.
     std::string entry;
     for (int attempt = 0; attempt < 3 && entry.size() <= 1000; ++attempt) {
         ASSERT_TRUE(Xdotool({"key", "--delay", "30", "Home", "shift+End", "ctrl+v"}));
@@ -682,9 +687,8 @@ TEST_P(Hint, ShowsAsATooltipWhereThePointerRests) {
     EXPECT_TRUE(WaitUntil([&] { return probe_.TooltipsOf(window_.handle).empty(); }));
 }
 
-// Fails today: Windows' tooltip wraps a hint into lines as narrow as its longest word (the
-// schematic's hint in three lines, a caption's in as many as it has words), where the hint is one
-// line wide enough for its text.
+// A tooltip left to itself wraps a hint into lines as narrow as its longest word; the hint is one
+// line, wide enough for its text.
 TEST_P(Hint, IsOneLine) {
     const auto control =
         ControlAt(probe_.Controls(window_.handle), GetParam().className, GetParam().left, GetParam().top);
@@ -755,7 +759,6 @@ TEST_F(At144Dpi, TheWindowItsControlsFontsAndSchematicGrowByHalf) {
     ExpectTheSchematicDrawnWhole(controls);
 }
 
-// Fails today, as at 96 dpi: the bar takes fewer rows than the form keeps for it.
 TEST_F(At144Dpi, MenuBarAndClientAreaTogetherAreTheDesignedHeightScaled) {
     EXPECT_EQ(menu_.bar->Height() + window_.client.Height(), At(kClientAndBarHeight, kDpi));
 }
