@@ -179,9 +179,8 @@ void Win32Form::Fit() {
     if (IsIconic(window_) || IsZoomed(window_)) return;
     const int inside = clientHeight_ + barHeight_;
     RECT outer{0, 0, clientWidth_, inside};
-    AdjustWindowRectExForDpi(
-        &outer, static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE)), FALSE,
-        static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_EXSTYLE)), GetDpiForWindow(window_));
+    AdjustWindowRectExForDpi(&outer, static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE)), FALSE,
+                             static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_EXSTYLE)), GetDpiForWindow(window_));
     int width = outer.right - outer.left, height = outer.bottom - outer.top;
     fitting_ = true;
     RECT client{};

@@ -78,9 +78,9 @@ private:
     Win32Menu* menu_ = nullptr;
     int clientWidth_ = 0, clientHeight_ = 0;  // below the bar, as the form counts it
     int barHeight_ = 0;                       // the rows the form keeps for the bar
-    bool fitting_ = false;     // the form sizes its window: no user's resize to tell
-    bool everShown_ = false;   // the controls' windows are made when the form is first shown
-    bool positioned_ = false;  // the frame was placed: it goes there when the window is shown
+    bool fitting_ = false;                    // the form sizes its window: no user's resize to tell
+    bool everShown_ = false;                  // the controls' windows are made when the form is first shown
+    bool positioned_ = false;                 // the frame was placed: it goes there when the window is shown
     ScreenPoint corner_;
     std::vector<Win32Control*> controls_;  // z-order: the last on top
     HWND focused_ = nullptr;               // the control that had the keyboard when the form lost it
