@@ -373,6 +373,14 @@ public:
         return {bytes(line[2]), bytes(line[3]), bytes(line[4])};
     }
 
+    // Puts the UTF-8 text of `file`, a Unix path that Wine's drive Z: reaches, on Windows' clipboard,
+    // as a Windows program copies it.
+    void CopyToClipboard(const std::string& file) const {
+        std::string windowsPath = "Z:" + file;
+        std::replace(windowsPath.begin(), windowsPath.end(), '/', '\\');
+        Lines({"copy", windowsPath});
+    }
+
 private:
     // Runs argv with its standard output and error read through pipes until it ends. Its end, not
     // the pipes' closing, ends the reading: the first Wine program of a session starts Wine's

@@ -47,6 +47,9 @@
 //                                          permonitorv2 (the window's); GetDpiForSystem
 //   quarvel_win32_probe memory PID         a process's memory by GetProcessMemoryInfo, in bytes
 //     memory PID PEAKWORKINGSET WORKINGSET PRIVATE
+//   quarvel_win32_probe copy FILE          puts the UTF-8 text of FILE (a Windows path) on the
+//                                          clipboard as Unicode text, as a Windows program copies;
+//                                          it stays there after the probe ends. Writes nothing.
 //
 // HWND and HMENU are written 0x... in hexadecimal, as the commands take them; PID in decimal, as
 // the windows list gives it (Windows' process id, not the Unix one). Exit status: 0 with the lines
@@ -58,6 +61,7 @@
 #include <psapi.h>
 #include <windows.h>
 
+#include <cstdio>
 #include <cwchar>
 #include <map>
 #include <optional>
@@ -443,10 +447,36 @@ int ShowMemory(const wchar_t* pidText) {
     return 0;
 }
 
+// --- clipboard
+
+int CopyToClipboard(const wchar_t* path) {
+    FILE* file = _wfopen(path, L"rb");
+    if (!file) return Fail("cannot read " + probe::Utf8(path));
+    std::string text;
+    char chunk[65536];
+    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file)) > 0;) text.append(chunk, got);
+    std::fclose(file);
+    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    if (length == 0 && !text.empty()) return Fail("not UTF-8: " + probe::Utf8(path));
+    const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (static_cast<std::size_t>(length) + 1) * sizeof(wchar_t));
+    if (!memory) return Fail("no memory for the text");
+    auto* wide = static_cast<wchar_t*>(GlobalLock(memory));
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide, length);
+    wide[length] = L'\0';
+    GlobalUnlock(memory);
+    // The clipboard takes data only from an owner window: a message-only one of the probe's.
+    const HWND owner = CreateWindowExW(0, L"STATIC", nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    const bool copied = owner && OpenClipboard(owner) && EmptyClipboard() && SetClipboardData(CF_UNICODETEXT, memory);
+    if (!copied) GlobalFree(memory);
+    CloseClipboard();
+    if (owner) DestroyWindow(owner);
+    return copied ? 0 : Fail("the clipboard did not take the text");
+}
+
 int Usage() {
     Write(
         "usage: quarvel_win32_probe windows [TITLE] | controls HWND | menu HWND | focus HWND | messagebox HWND | "
-        "tooltips HWND | dpi HWND | memory PID\n",
+        "tooltips HWND | dpi HWND | memory PID | copy FILE\n",
         STD_ERROR_HANDLE);
     return 2;
 }
@@ -462,6 +492,7 @@ int wmain(int argc, wchar_t** argv) {
     if (command == L"windows" && argc <= 3)
         return ListWindows(argc == 3 ? std::optional<std::wstring>(argv[2]) : std::nullopt);
     if (command == L"memory" && argc == 3) return ShowMemory(argv[2]);
+    if (command == L"copy" && argc == 3) return CopyToClipboard(argv[2]);
     if (argc != 3) return Usage();
     const auto window = WindowArgument(argv[2]);
     if (command == L"controls" || command == L"menu" || command == L"focus" || command == L"messagebox" ||

@@ -1,5 +1,5 @@
 // The real quarvel.exe under Wine with a window manager, as a person meets it: keys and clicks
-// through the X server into Wine's window (xdotool, xclip), read back through Win32 (the probe)
+// through the X server into Wine's window (xdotool), read back through Win32 (the probe)
 // and, where only the colour tells, from the screen's pixels. Each test starts the program anew.
 // Runs in a Wine session (tests/win32/wine-session --wm), which gives Wine's loader in WINE; the
 // session's locale (LC_ALL) is the user's Windows locale.
@@ -595,22 +595,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, ErrorBox,
                                            ErrorCase{"AfterWarningOkByEnter", "15000", false}),
                          [](const auto& test) { return std::string(test.param.name); });
 
-// 64 KiB of digits pasted from another program's clipboard, more than a Windows entry holds: the
-// entry takes what it holds, Calculate answers with the error box, never a hang, and the program
-// goes on.
-TEST_F(QuarvelUnderWine, AHugePasteEndsInTheErrorBoxAndTheProgramGoesOn) {
+// A megabyte of digits copied in another Windows program and pasted: the entry takes what it
+// holds, Calculate answers with the error box, never a hang, and the program goes on.
+TEST_F(QuarvelUnderWine, AMegabytePastedEndsInTheErrorBoxAndTheProgramGoesOn) {
     std::string digits;
-    while (digits.size() < (1u << 16)) digits += "1234567890";
-    xclip::Holder holder(digits);
-    ASSERT_TRUE(WaitUntil([&] { return xclip::Pasted().size() == digits.size(); })) << "xclip does not hold it";
-    // Wine fetches another program's clipboard over the X server when the entry asks for it and
-    // gives up after a second; on a busy machine a paste has come back empty here. A person would
-    // paste again; so does the test, three times at most.
+    while (digits.size() < (1u << 20)) digits += "1234567890";
+    const xclip::TempFile file(digits);
+    ASSERT_FALSE(file.Path().empty());
+    probe_.CopyToClipboard(file.Path());
+    ASSERT_TRUE(Xdotool({"key", "--delay", "30", "Home", "shift+End", "ctrl+v"}));
     std::string entry;
-    for (int attempt = 0; attempt < 3 && entry.size() <= 1000; ++attempt) {
-        ASSERT_TRUE(Xdotool({"key", "--delay", "30", "Home", "shift+End", "ctrl+v"}));
-        WaitUntil([&] { return (entry = Read().entry).size() > 1000; });
-    }
+    WaitUntil([&] { return (entry = Read().entry).size() > 1000; });
     ASSERT_GT(entry.size(), 1000u) << "the paste did not arrive: " << entry;
     EXPECT_EQ(digits.compare(0, entry.size(), entry), 0) << "the entry holds the start of what was copied";
 
