@@ -240,7 +240,10 @@ public:
 
     // The probe's lines for `args`; a failed run throws.
     std::vector<Line> Lines(const std::vector<std::string>& args) const {
-        const Output output = Run(args);
+        Output output = Run(args);
+        // On a busy machine Wine has ended a probe with status 1 and not a word from the probe,
+        // whose every refusal says why: such a run is made once more.
+        if (output.status == 1 && output.err.empty() && output.out.empty()) output = Run(args);
         if (output.status != 0) {
             std::string command;
             for (const std::string& arg : args) command += " " + arg;
