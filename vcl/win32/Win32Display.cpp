@@ -119,6 +119,8 @@ bool ModalWindowOpen() {
            std::any_of(forms.begin(), forms.end(), [](const Win32Form* f) { return !f->Enabled(); });
 }
 
-void WatchAssistiveTechnologies(AccessibleApplication& /*application*/) { StartDescribing(); }
+// Windows sends WM_PAINT only when no posted message waits, and a timer's message after the paints:
+// the controls draw themselves first, and COM's start-up does not hold up the window's last stroke.
+void WatchAssistiveTechnologies(AccessibleApplication& /*application*/) { StartTimer(0, StartDescribing); }
 
 }  // namespace widget_set
