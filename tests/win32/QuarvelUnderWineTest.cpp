@@ -661,20 +661,28 @@ struct HintCase {
     std::string hint;
 };
 
-class Hint : public QuarvelUnderWine, public ::testing::WithParamInterface<HintCase> {};
+class Hint : public QuarvelUnderWine, public ::testing::WithParamInterface<HintCase> {
+protected:
+    // Rests the pointer 3 pixels into the control, at its middle height, and waits for the
+    // tooltips; `at` is the control on the screen.
+    std::vector<win32_probe::Tooltip> RestOnTheControl(Rect& at) {
+        const auto control =
+            ControlAt(probe_.Controls(window_.handle), GetParam().className, GetParam().left, GetParam().top);
+        if (!control) return {};
+        at = OnScreen(control->rect);
+        std::vector<win32_probe::Tooltip> tips;
+        if (Xdotool({"mousemove", std::to_string(at.left + 3), std::to_string(at.CentreY())}))
+            WaitUntil([&] { return !(tips = probe_.TooltipsOf(window_.handle)).empty(); }, milliseconds(5000));
+        return tips;
+    }
+};
 
 // The pointer resting on a control shows its hint in a tooltip after the pause, below the pointer;
 // moved off the window, the tooltip goes.
 TEST_P(Hint, ShowsAsATooltipWhereThePointerRests) {
-    const auto control =
-        ControlAt(probe_.Controls(window_.handle), GetParam().className, GetParam().left, GetParam().top);
-    ASSERT_TRUE(control);
-    const Rect at = OnScreen(control->rect);
-    ASSERT_TRUE(Xdotool({"mousemove", std::to_string(at.left + 3), std::to_string(at.CentreY())}));
-    std::vector<win32_probe::Tooltip> tips;
-    ASSERT_TRUE(WaitUntil([&] { return !(tips = probe_.TooltipsOf(window_.handle)).empty(); }, milliseconds(5000)))
-        << "no tooltip";
-    ASSERT_EQ(tips.size(), 1u);
+    Rect at;
+    const std::vector<win32_probe::Tooltip> tips = RestOnTheControl(at);
+    ASSERT_EQ(tips.size(), 1u) << "no tooltip, or more than one";
     EXPECT_EQ(tips[0].text, GetParam().hint);
     EXPECT_GT(tips[0].rect.top, at.CentreY()) << "the tooltip stands below the pointer";
     EXPECT_NEAR(tips[0].rect.left, at.left + 3, 2);
@@ -685,13 +693,9 @@ TEST_P(Hint, ShowsAsATooltipWhereThePointerRests) {
 // A tooltip left to itself wraps a hint into lines as narrow as its longest word; the hint is one
 // line, wide enough for its text.
 TEST_P(Hint, IsOneLine) {
-    const auto control =
-        ControlAt(probe_.Controls(window_.handle), GetParam().className, GetParam().left, GetParam().top);
-    ASSERT_TRUE(control);
-    const Rect at = OnScreen(control->rect);
-    ASSERT_TRUE(Xdotool({"mousemove", std::to_string(at.left + 3), std::to_string(at.CentreY())}));
-    std::vector<win32_probe::Tooltip> tips;
-    ASSERT_TRUE(WaitUntil([&] { return !(tips = probe_.TooltipsOf(window_.handle)).empty(); }, milliseconds(5000)));
+    Rect at;
+    const std::vector<win32_probe::Tooltip> tips = RestOnTheControl(at);
+    ASSERT_FALSE(tips.empty()) << "no tooltip";
     // A 13-pixel line of 11-pixel letters and the tooltip's margins, some 19 pixels; each line
     // more adds 13.
     EXPECT_LT(tips[0].rect.Height(), 26) << "'" << tips[0].text << "' in " << (tips[0].rect.Height() - 6) / 13
