@@ -4,8 +4,10 @@
 // the window must ask for its place before then, as it does on every other desktop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 // After gtest: Xlib's macros (None, Bool) would break its headers.
@@ -18,8 +20,11 @@ using GnomeTest = RunningProgram;
 
 // Processes that keep the processor busy while they live, as other programs on a loaded machine do:
 // the window manager then answers late, and a window that asks for its place too late gets another.
+// Twice as many as the machine has cores: each core has more to do than it can.
 class BusyLoops {
 public:
+    static int TwiceTheCores() { return 2 * static_cast<int>(std::max(1U, std::thread::hardware_concurrency())); }
+
     explicit BusyLoops(int count) {
         for (int i = 0; i < count; ++i)
             loops_.push_back(std::make_unique<Child>(
@@ -30,12 +35,12 @@ private:
     std::vector<std::unique_ptr<Child>> loops_;
 };
 
-// Twenty starts on a busy machine: every time the frame's outer corner stands where the window was
-// designed, with the title bar the window manager drew above the window.
+// Twenty starts on a machine busier than it has cores for: every time the frame's outer corner
+// stands where the window was designed, with the title bar the window manager drew above the window.
 TEST(GnomePlacement, EveryStartPutsTheFrameWhereTheWindowWasDesigned) {
     x_screen::Screen screen;
     ASSERT_TRUE(screen.Open()) << "the test has no X display";
-    const BusyLoops busy(3);
+    const BusyLoops busy(BusyLoops::TwiceTheCores());
     constexpr int kStarts = 20;
     std::vector<std::string> misplaced;
     for (int start = 1; start <= kStarts; ++start) {
