@@ -33,9 +33,11 @@ FltkForm::FltkForm(FormPeerEvents& events)
     window_->add(corner);
     window_->resizable(corner);
     window_->size_range(100, 60);
+    PlaceByFrame(*window_);
 }
 
 FltkForm::~FltkForm() {
+    ForgetPlaceByFrame(*window_);
     // The controls' and the bar's widgets are theirs: they leave the window before it goes.
     for (FltkControl* control : controls_) window_->remove(control->Widget());
     if (menu_) window_->remove(menu_->Bar());
@@ -62,18 +64,21 @@ void FltkForm::SetIcon(const TPicture& icon) {
     window_->icon(icon_.get());
 }
 
-// FLTK's position is the client area's, on the screen and in what FLTK asks of the window manager
-// (static gravity). Until the window is shown there is no frame, and it is the frame's: Show moves
-// it inside the frame the window manager says it will draw, before the window maps.
+// The window asks for its place by its frame's corner, which is FLTK's position until it is shown;
+// once shown, FLTK's position is the client area's, inside the frame the window manager drew.
 ScreenPoint FltkForm::FrameCorner() const {
     const FrameExtents frame = FrameExtentsOf(*window_);
     return {window_->x() - frame.left, window_->y() - frame.top};
 }
 
 void FltkForm::MoveFrameTo(int left, int top) {
-    positioned_ = true;
+    if (!window_->shown()) {
+        window_->position(left, top);
+        return;
+    }
     const FrameExtents frame = FrameExtentsOf(*window_);
-    window_->position(left + frame.left, top + frame.top);
+    MoveFrame(*window_, left, top);
+    static_cast<FormWindow&>(*window_).ExpectAt(left + frame.left, top + frame.top);
 }
 
 void FltkForm::SetClientSize(int width, int height) {
@@ -133,17 +138,14 @@ void FltkForm::ShowCursor(TCursor cursor, const TPicture* picture) {
     window_->cursor(StandardCursor(cursor));
 }
 
-void FltkForm::Show() {
-    // The window manager places a new window by what it reads when the window maps; asked for by its
-    // client area, the frame's corner lands where the form was designed.
-    if (positioned_ && !window_->shown()) {
-        const FrameExtents frame = ExpectedFrameExtents();
-        window_->position(window_->x() + frame.left, window_->y() + frame.top);
-    }
-    window_->show();
-}
+void FltkForm::Show() { window_->show(); }
 
-void FltkForm::Hide() { window_->hide(); }
+// Shown again, the window asks for its place by its frame's corner once more.
+void FltkForm::Hide() {
+    const ScreenPoint corner = FrameCorner();
+    window_->hide();
+    window_->position(corner.x, corner.y);
+}
 
 bool FltkForm::Visible() const { return window_->shown(); }
 

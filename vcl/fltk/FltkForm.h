@@ -57,7 +57,6 @@ private:
 
     FormPeerEvents& events_;
     std::unique_ptr<Fl_Double_Window> window_;
-    bool positioned_ = false;  // the frame was placed: it goes there when the window is shown
     FltkMenu* menu_ = nullptr;
     int barHeight_ = 0;
     std::vector<FltkControl*> controls_;  // z-order: the last on top

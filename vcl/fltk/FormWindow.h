@@ -13,6 +13,12 @@ public:
     FormWindow(FormWindowOwner& owner, int x, int y, int w, int h);
 
     FormWindowOwner& Owner() const { return owner_; }
+    // Where the window's own area will be once the window manager has moved it, asked for without
+    // FLTK: FLTK keeps it until the X server reports where it is.
+    void ExpectAt(int x, int y) {
+        Fl_Widget::x(x);
+        Fl_Widget::y(y);
+    }
 
     int handle(int event) override;
     void resize(int x, int y, int w, int h) override;

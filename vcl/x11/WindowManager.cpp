@@ -5,10 +5,9 @@
 #include <FL/x.H>
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
-#include <poll.h>
 
 #include <algorithm>
-#include <chrono>
+#include <vector>
 
 namespace {
 Atom Intern(const char* name) { return XInternAtom(fl_display, name, False); }
@@ -53,36 +52,10 @@ FrameExtents ReadFrameExtents(::Window xid) {
     return extents;
 }
 
-// Whether the running window manager says it does what `feature` names (_NET_SUPPORTED).
-bool WindowManagerSupports(Atom feature) {
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    bool supported = false;
-    if (XGetWindowProperty(fl_display, RootWindow(fl_display, fl_screen), Intern("_NET_SUPPORTED"), 0, 4096, False,
-                           XA_ATOM, &type, &format, &count, &after, &data) == Success &&
-        data && format == 32) {
-        const auto* atoms = reinterpret_cast<const Atom*>(data);
-        supported = std::find(atoms, atoms + count, feature) != atoms + count;
-    }
-    if (data) XFree(data);
-    return supported;
-}
-
-// Waits for `window` to be told of a change of `property`, `patience` at most.
-bool AwaitPropertyChange(::Window window, Atom property, std::chrono::milliseconds patience) {
-    const auto deadline = std::chrono::steady_clock::now() + patience;
-    XEvent event;
-    while (true) {
-        while (XCheckTypedWindowEvent(fl_display, window, PropertyNotify, &event))
-            if (event.xproperty.atom == property) return true;
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) return false;
-        pollfd connection{ConnectionNumber(fl_display), POLLIN, 0};
-        poll(&connection, 1, static_cast<int>(left.count()));
-    }
+// The windows placed by their frame's corner. Never destroyed: a window may go after other statics.
+std::vector<const Fl_Window*>& PlacedByFrameWindows() {
+    static auto* windows = new std::vector<const Fl_Window*>;
+    return *windows;
 }
 }  // namespace
 
@@ -90,31 +63,28 @@ FrameExtents FrameExtentsOf(Fl_Window& window) {
     return window.shown() ? ReadFrameExtents(fl_xid(&window)) : FrameExtents{};
 }
 
-FrameExtents ExpectedFrameExtents() {
-    fl_open_display();
-    const Atom request = Intern("_NET_REQUEST_FRAME_EXTENTS");
-    if (!WindowManagerSupports(request)) return {};
-    // A window of the usual kind that is never mapped: the window manager writes on it the frame it
-    // would draw, and it goes again.
-    const ::Window root = RootWindow(fl_display, fl_screen);
-    XSetWindowAttributes attributes{};
-    attributes.event_mask = PropertyChangeMask;
-    const ::Window probe = XCreateWindow(
-        fl_display, root, 0, 0, 1, 1, 0, CopyFromParent, InputOutput, CopyFromParent, CWEventMask, &attributes);
-    XEvent message{};
-    message.xclient.type = ClientMessage;
-    message.xclient.window = probe;
-    message.xclient.message_type = request;
-    message.xclient.format = 32;
-    XSendEvent(fl_display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &message);
-    XFlush(fl_display);
-    // A window manager answers at once; one that is stuck must not hold the program back for long.
-    constexpr std::chrono::milliseconds kPatience{500};
-    const FrameExtents extents =
-        AwaitPropertyChange(probe, Intern("_NET_FRAME_EXTENTS"), kPatience) ? ReadFrameExtents(probe) : FrameExtents{};
-    XDestroyWindow(fl_display, probe);
-    return extents;
+void PlaceByFrame(Fl_Window& window) { PlacedByFrameWindows().push_back(&window); }
+
+void ForgetPlaceByFrame(Fl_Window& window) { std::erase(PlacedByFrameWindows(), &window); }
+
+// FLTK 1.3 writes a window's size hints (WM_NORMAL_HINTS) itself, as it creates the window and
+// before it maps it, and again whenever its size range changes, always with static gravity (a place
+// asked for is the window's own area's), and has no call to ask for another. So the program defines
+// Xlib's call, to which the dynamic linker binds FLTK's calls (the program's own symbols come before
+// the libraries'): the hints of a window placed by its frame go out with north-west gravity, the
+// others as they are. Xlib's own XSetWMNormalHints is XSetWMSizeHints for that property.
+extern "C" [[gnu::visibility("default")]] void XSetWMNormalHints(Display* display, ::Window window, XSizeHints* hints) {
+    const bool placedByFrame =
+        std::any_of(PlacedByFrameWindows().begin(), PlacedByFrameWindows().end(),
+                    [window](const Fl_Window* placed) { return window && fl_xid(placed) == window; });
+    if (hints && placedByFrame) {
+        hints->flags |= PWinGravity;
+        hints->win_gravity = NorthWestGravity;
+    }
+    XSetWMSizeHints(display, window, hints, XA_WM_NORMAL_HINTS);
 }
+
+void MoveFrame(Fl_Window& window, int left, int top) { XMoveWindow(fl_display, fl_xid(&window), left, top); }
 
 bool HoldsInputFocus(Fl_Window& window) {
     if (!window.shown()) return false;

@@ -13,11 +13,15 @@ struct FrameExtents {
 };
 FrameExtents FrameExtentsOf(Fl_Window& window);
 
-// The frame the window manager will draw round a new top-level window of the usual kind, asked of
-// it before the window exists (_NET_REQUEST_FRAME_EXTENTS): a window asks for its place by its
-// client area, so that is how it finds the client area's place for a frame's corner. All zero where
-// no window manager answers (a bare X server, or one that does not answer within a moment).
-FrameExtents ExpectedFrameExtents();
+// From its first showing, `window` asks the window manager for its place by the outer corner of its
+// frame, as GTK's windows ask (north-west gravity in its size hints): before it is shown, FLTK's x
+// and y are that corner, and the window manager puts the frame's corner there whatever frame it draws
+// and whenever it reads the hints. Once shown, FLTK's x and y are the window's own area again, as
+// the X server reports it.
+void PlaceByFrame(Fl_Window& window);
+void ForgetPlaceByFrame(Fl_Window& window);
+// Asks for the frame of a shown window placed by its frame to move to `left`, `top`.
+void MoveFrame(Fl_Window& window, int left, int top);
 
 // Whether the window has the keyboard's focus on the screen now. A grab of the keyboard (by an open
 // menu, say) reports the focus gone and back, but leaves it where it is.
@@ -27,7 +31,7 @@ bool HoldsInputFocus(Fl_Window& window);
 // FLTK has mapped it, with every other client held meanwhile (a server grab), so that window managers
 // that honour the grab (openbox, xfwm4, kwin) read them with the rest. GNOME's mutter, the window
 // manager inside Xwayland, is not held by a grab and may read the window before them: what decides a
-// window's place must be asked for before the map, in what FLTK writes (see ExpectedFrameExtents).
+// window's place must be asked for before the map, in what FLTK writes (see PlaceByFrame).
 void ShowDescribed(Fl_Window& window, const std::function<void(unsigned long xid)>& describe);
 
 // For `describe`: a modal dialog box of `owner` that can be moved and closed, and neither
