@@ -4,7 +4,9 @@
 
 #include <FL/Fl_Input.H>
 
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "TEdit.h"
 
@@ -59,3 +61,43 @@ TEST_F(EditWithoutDisplay, SelectAllPutsTheCaretAfterTheText) {
     EXPECT_EQ(Selection(), std::make_pair(4, 0));
 }
 }  // namespace
+
+// What an assistive technology hears of the selection, each time a command changes it: the run
+// selected then, in characters.
+class SelectionHeard : public AccessibleSink {
+public:
+    SelectionHeard() { SetAccessibilitySink(this); }
+    ~SelectionHeard() override { SetAccessibilitySink(nullptr); }
+    SelectionHeard(const SelectionHeard&) = delete;
+    SelectionHeard& operator=(const SelectionHeard&) = delete;
+
+    std::vector<std::string> heard;
+
+    void SelectionChanged(Accessible& text) override {
+        const AccessibleRange selected = text.Selection();
+        heard.push_back(std::to_string(selected.start) + "-" + std::to_string(selected.end));
+    }
+    void FocusChanged(Accessible&) override {}
+    void TextChanged(Accessible&, const std::string&) override {}
+    void CaretMoved(Accessible&, int) override {}
+    void ShowingChanged(Accessible&, bool) override {}
+    void WindowActivated(Accessible&) override {}
+    void WindowDeactivated(Accessible&) override {}
+    void ChildAdded(Accessible&, int, Accessible&) override {}
+    void ChildRemoved(Accessible&, int, Accessible&) override {}
+    void Gone(Accessible&) override {}
+    bool KeyEvent(const AccessibleKey&) override { return false; }
+};
+
+// A run selected, changed or gone is told, once; a command that leaves it as it was tells nothing.
+TEST_F(EditWithoutDisplay, TheSelectionIsToldAsCommandsChangeIt) {
+    edit.SetText("Кварвел");
+    SelectionHeard listener;
+    edit.SelectAll();
+    edit.SelectAll();
+    edit.ClearSelection();
+    edit.ClearSelection();
+    edit.Undo();
+    EXPECT_EQ(listener.heard, (std::vector<std::string>{"0-7", "0-0", "0-7"}));
+    EXPECT_EQ(edit.Selection(), (AccessibleRange{0, 7}));
+}

@@ -27,6 +27,7 @@ public:
     void FocusChanged(Accessible& now) override { heard.push_back("focus " + now.AccessibleName()); }
     void TextChanged(Accessible&, const std::string&) override {}
     void CaretMoved(Accessible&, int) override {}
+    void SelectionChanged(Accessible&) override {}
     void ShowingChanged(Accessible&, bool) override {}
     void WindowActivated(Accessible& window) override { heard.push_back("active " + window.AccessibleName()); }
     void WindowDeactivated(Accessible& window) override { heard.push_back("inactive " + window.AccessibleName()); }

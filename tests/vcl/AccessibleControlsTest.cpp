@@ -34,6 +34,11 @@ public:
     void CaretMoved(Accessible& text, int caret) override {
         heard.push_back("caret " + text.AccessibleName() + " " + std::to_string(caret));
     }
+    void SelectionChanged(Accessible& text) override {
+        const AccessibleRange selected = text.Selection();
+        heard.push_back("selection " + text.AccessibleName() + " " + std::to_string(selected.start) + "-" +
+                        std::to_string(selected.end));
+    }
     void ShowingChanged(Accessible& changed, bool showing) override {
         heard.push_back((showing ? "shown " : "hidden ") + changed.AccessibleName());
     }

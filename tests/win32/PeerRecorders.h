@@ -40,10 +40,11 @@ public:
 
 class EditEvents : public EditPeerEvents {
 public:
-    int edits = 0, focus = 0, caretMoves = 0;
+    int edits = 0, focus = 0, caretMoves = 0, selectionChanges = 0;
     void TextEdited() override { ++edits; }
     void FocusTaken() override { ++focus; }
     void CaretMoved() override { ++caretMoves; }
+    void SelectionChanged() override { ++selectionChanges; }
 };
 
 class MenuEvents : public MenuPeerEvents {

@@ -47,6 +47,13 @@ struct AccessibleRect {
     bool operator==(const AccessibleRect&) const = default;
 };
 
+// A run of a text, in characters from its start: from `start` up to, not including, `end`.
+struct AccessibleRange {
+    int start = 0, end = 0;
+    bool Empty() const { return start >= end; }
+    bool operator==(const AccessibleRange&) const = default;
+};
+
 class Accessible {
 public:
     virtual ~Accessible() = default;
@@ -68,6 +75,13 @@ public:
     virtual bool HasText() const { return false; }
     virtual std::string AccessibleText() const { return {}; }
     virtual int Caret() const { return 0; }
+    // The run of the text selected now; empty where nothing is.
+    virtual AccessibleRange Selection() const { return {}; }
+    // Where the characters from `range.start` up to `range.end` stand on the screen, as one rectangle
+    // on their line; all zero where the text is not drawn.
+    virtual AccessibleRect TextExtents(AccessibleRange /*range*/) const { return {}; }
+    // The character drawn at x, y of the screen, or -1.
+    virtual int CharacterAt(int /*x*/, int /*y*/) const { return -1; }
 
     // Requests from outside the program. They never act while the caller waits: an accepted request
     // is posted to the program's loop and done after the call has returned. False: refused.
@@ -120,6 +134,9 @@ public:
     virtual void FocusChanged(Accessible& now) = 0;
     virtual void TextChanged(Accessible& changed, const std::string& before) = 0;
     virtual void CaretMoved(Accessible& text, int caret) = 0;
+    // A run of the text was selected, or the selection changed or went; not told for a caret that
+    // moved with nothing selected before or after.
+    virtual void SelectionChanged(Accessible& text) = 0;
     virtual void ShowingChanged(Accessible& changed, bool showing) = 0;
     virtual void WindowActivated(Accessible& window) = 0;
     virtual void WindowDeactivated(Accessible& window) = 0;

@@ -35,9 +35,16 @@ void TEdit::CaretMoved() {
     if (AccessibleSink* sink = AccessibilitySink()) sink->CaretMoved(*this, Caret());
 }
 
+void TEdit::SelectionChanged() {
+    if (AccessibleSink* sink = AccessibilitySink()) sink->SelectionChanged(*this);
+}
+
 unsigned TEdit::States() const { return TControl::States() | AccessibleState::Editable | AccessibleState::SingleLine; }
 
 int TEdit::Caret() const { return Edit().Caret(); }
+AccessibleRange TEdit::Selection() const { return Edit().SelectedRange(); }
+AccessibleRect TEdit::TextExtents(AccessibleRange range) const { return Edit().TextExtents(range); }
+int TEdit::CharacterAt(int x, int y) const { return Edit().CharacterAt(x, y); }
 
 bool TEdit::RequestText(const std::string& text) {
     if (!AcceptsRequests()) return false;

@@ -42,6 +42,9 @@ public:
     bool HasText() const override { return true; }
     std::string AccessibleText() const override { return Text(); }
     int Caret() const override;
+    AccessibleRange Selection() const override;
+    AccessibleRect TextExtents(AccessibleRange range) const override;
+    int CharacterAt(int x, int y) const override;
     bool RequestText(const std::string& text) override;
 
 protected:
@@ -53,6 +56,7 @@ private:
     void TextEdited() override;
     void FocusTaken() override;
     void CaretMoved() override;
+    void SelectionChanged() override;
 
     std::string shownText_;  // the text as assistive technologies last heard of it
 };

@@ -1,11 +1,15 @@
 #include "EntryInput.h"
 
 #include <FL/Fl.H>
+#include <FL/fl_draw.H>
+#include <FL/fl_utf8.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Clipboard.h"
 #include "TextEdit.h"
@@ -33,11 +37,42 @@ void EntryInput::Edit(Change&& change) {
     }
 }
 
+namespace {
+// Holds a flag up for as long as it lives.
+class FlagUp {
+public:
+    explicit FlagUp(bool& flag) : flag_(flag) { flag_ = true; }
+    ~FlagUp() { flag_ = false; }
+    FlagUp(const FlagUp&) = delete;
+    FlagUp& operator=(const FlagUp&) = delete;
+
+private:
+    bool& flag_;
+};
+}  // namespace
+
+template <class Change>
+void EntryInput::Watched(Change&& change) {
+    if (watching_) return change();
+    const int caret = position();
+    const std::pair<int, int> selected = SelectedBytes();
+    {
+        const FlagUp up(watching_);
+        change();
+    }
+    // As GTK tells them: what is selected, then where the caret went.
+    if (SelectedBytes() != selected && OnSelectionChanged) OnSelectionChanged();
+    if (position() != caret && OnCaretMoved) OnCaretMoved();
+}
+
+std::pair<int, int> EntryInput::SelectedBytes() const {
+    const int from = std::min(position(), mark()), to = std::max(position(), mark());
+    return from < to ? std::pair{from, to} : std::pair{0, 0};
+}
+
 int EntryInput::handle(int event) {
     int handled = 0;
-    const int caret = position();
-    Edit([&] { handled = HandleEvent(event); });
-    if (position() != caret && OnCaretMoved) OnCaretMoved();
+    Watched([&] { Edit([&] { handled = HandleEvent(event); }); });
     return handled;
 }
 
@@ -116,6 +151,10 @@ void EntryInput::Perform(EditCommand command) {
 
 // Undoing selects what it put back, the caret after it.
 void EntryInput::Undo() {
+    Watched([this] { UndoLast(); });
+}
+
+void EntryInput::UndoLast() {
     const auto edit = undo_.Undo(std::string_view(value(), static_cast<std::size_t>(size())));
     if (!edit) return;
     const int at = static_cast<int>(edit->at);
@@ -126,10 +165,12 @@ void EntryInput::Undo() {
 }
 
 void EntryInput::CutToClipboard() {
-    Edit([this] {
-        if (position() == mark()) return;
-        copy(1);
-        cut();
+    Watched([this] {
+        Edit([this] {
+            if (position() == mark()) return;
+            copy(1);
+            cut();
+        });
     });
 }
 
@@ -139,12 +180,43 @@ void EntryInput::CopyToClipboard() { copy(1); }
 void EntryInput::PasteFromClipboard() { Fl::paste(*this, 1); }
 
 void EntryInput::ClearSelection() {
-    Edit([this] {
-        if (position() != mark()) cut();
+    Watched([this] {
+        Edit([this] {
+            if (position() != mark()) cut();
+        });
     });
 }
 
-void EntryInput::SelectAll() { position(size(), 0); }
+void EntryInput::SelectAll() {
+    Watched([this] { position(size(), 0); });
+}
+
+// As FLTK's input draws a single line: inside the box's border, one pixel in and scrolled to keep the
+// caret in sight, the line in the middle of the height; a run rounded as FLTK rounds a selection
+// (to the nearest pixel, its start and its width).
+EntryInput::Box EntryInput::TextBox(int from, int to) const {
+    fl_font(textfont(), textsize());
+    const int lineHeight = fl_height();
+    const int left = x() + Fl::box_dx(box()) - xscroll() + 1;
+    const int top = y() + Fl::box_dy(box()) + (h() - Fl::box_dh(box()) - lineHeight) / 2;
+    from = std::clamp(from, 0, size());
+    to = std::clamp(to, from, size());
+    const double start = fl_width(value(), from), end = fl_width(value(), to);
+    return {static_cast<int>(std::lround(left + start)), top, static_cast<int>(std::lround(end - start)), lineHeight};
+}
+
+// The characters' left edges grow along the line: the one at x is found by halving.
+int EntryInput::CharacterAt(int x, int y) const {
+    const Box line = TextBox(0, size());
+    if (y < line.y || y >= line.y + line.h || x < line.x || x >= line.x + line.w) return -1;
+    std::vector<int> starts;  // each character's first byte
+    for (int at = 0; at < size(); at += std::max(fl_utf8len1(value()[at]), 1)) starts.push_back(at);
+    const auto past = std::partition_point(starts.begin(), starts.end(), [&](int at) {
+        const Box before = TextBox(0, at);
+        return before.x + before.w <= x;
+    });
+    return *(past - 1);  // the first character starts at the line's left edge, which x is not before
+}
 
 // A single line takes the clipboard's first line, as the platform's single-line box does, and
 // keeps its blanks; it replaces the selection.

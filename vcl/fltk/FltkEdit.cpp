@@ -1,7 +1,10 @@
 #include "FltkEdit.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_Window.H>
 #include <FL/fl_utf8.h>
+
+#include <algorithm>
 
 #include "FlColor.h"
 #include "FlFont.h"
@@ -17,6 +20,7 @@ FltkEdit::FltkEdit(EditPeerEvents& events)
     input.OnFocus = [this] {
         if (!MenuKeyboard::Engaged()) events_.FocusTaken();
     };
+    input.OnSelectionChanged = [this] { events_.SelectionChanged(); };
     input.OnCaretMoved = [this] { events_.CaretMoved(); };
 }
 
@@ -27,9 +31,38 @@ std::string FltkEdit::Text() const {
     return value ? value : "";
 }
 
-int FltkEdit::Caret() const {
+int FltkEdit::Characters(int byte) const {
+    return static_cast<int>(fl_utf_nb_char(reinterpret_cast<const unsigned char*>(Input().value()), byte));
+}
+
+int FltkEdit::Byte(int characters) const {
     const EntryInput& input = Input();
-    return static_cast<int>(fl_utf_nb_char(reinterpret_cast<const unsigned char*>(input.value()), input.position()));
+    int byte = 0;
+    for (int n = 0; n < characters && byte < input.size(); ++n) byte += std::max(fl_utf8len1(input.value()[byte]), 1);
+    return std::min(byte, input.size());
+}
+
+int FltkEdit::Caret() const { return Characters(Input().position()); }
+
+AccessibleRange FltkEdit::SelectedRange() const {
+    const EntryInput& input = Input();
+    const int from = std::min(input.position(), input.mark()), to = std::max(input.position(), input.mark());
+    return {Characters(from), Characters(to)};
+}
+
+// What the box draws, where its window stands on the screen; nothing while it is not drawn.
+AccessibleRect FltkEdit::TextExtents(AccessibleRange range) const {
+    Fl_Window* window = Input().window();
+    if (!window || !window->shown()) return {};
+    const EntryInput::Box box = Input().TextBox(Byte(range.start), Byte(range.end));
+    return {window->x() + box.x, window->y() + box.y, box.w, box.h};
+}
+
+int FltkEdit::CharacterAt(int x, int y) const {
+    Fl_Window* window = Input().window();
+    if (!window || !window->shown()) return -1;
+    const int byte = Input().CharacterAt(x - window->x(), y - window->y());
+    return byte < 0 ? -1 : Characters(byte);
 }
 
 void FltkEdit::SetColor(TColor color) {

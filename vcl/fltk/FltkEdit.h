@@ -16,6 +16,9 @@ public:
     void SetText(const std::string& text) override;
     std::string Text() const override;
     int Caret() const override;
+    AccessibleRange SelectedRange() const override;
+    AccessibleRect TextExtents(AccessibleRange range) const override;
+    int CharacterAt(int x, int y) const override;
     void SetColor(TColor color) override;
     void SetFont(const TFont& font) override;
     void SelectAll() override { Input().SelectAll(); }
@@ -29,5 +32,9 @@ public:
     bool Focused() const override;
 
 private:
+    // Characters from the start of the text to its byte `byte`, and back.
+    int Characters(int byte) const;
+    int Byte(int characters) const;
+
     EditPeerEvents& events_;
 };

@@ -14,6 +14,9 @@ public:
     // The box took the keyboard focus, where assistive technologies should follow it.
     virtual void FocusTaken() = 0;
     virtual void CaretMoved() = 0;
+    // A run of the text was selected, or the selection changed or went (a caret moved with nothing
+    // selected before or after is no change).
+    virtual void SelectionChanged() = 0;
 
 protected:
     ~EditPeerEvents() = default;
@@ -29,6 +32,12 @@ public:
     virtual std::string Text() const = 0;
     // Where the caret stands, in characters from the start.
     virtual int Caret() const = 0;
+    // The run selected, in characters; and where the box draws a run of its text on the screen, and
+    // which character it draws at a point of the screen (-1: none). Where a platform's own screen
+    // readers read its box, it need not tell.
+    virtual AccessibleRange SelectedRange() const { return {}; }
+    virtual AccessibleRect TextExtents(AccessibleRange /*range*/) const { return {}; }
+    virtual int CharacterAt(int /*x*/, int /*y*/) const { return -1; }
     virtual void SetColor(TColor color) = 0;
     virtual void SetFont(const TFont& font) = 0;
 

@@ -6,25 +6,33 @@
 #include "AtkPeers.h"
 
 namespace {
-void Extents(AtkComponent* peer, gint* x, gint* y, gint* width, gint* height, AtkCoordType coordinates) {
-    Accessible* object = ObjectOf(peer);
-    AccessibleRect r = object ? object->ScreenExtents() : AccessibleRect{-1, -1, -1, -1};
-    if (object && coordinates != ATK_XY_SCREEN) {
-        // Relative to the window, or to the parent.
-        Accessible* origin = object->AccessibleParent();
-        if (coordinates == ATK_XY_WINDOW)
-            for (origin = object; origin->AccessibleParent() && origin->AccessibleParent()->AccessibleParent();)
-                origin = origin->AccessibleParent();
-        if (origin) {
-            const AccessibleRect o = origin->ScreenExtents();
-            r.x -= o.x;
-            r.y -= o.y;
-        }
+// A rectangle of the screen as the caller asked for it: on the screen, in the object's window, or in
+// its parent.
+AccessibleRect InCoordinates(Accessible& object, AccessibleRect r, AtkCoordType coordinates) {
+    if (coordinates == ATK_XY_SCREEN) return r;
+    Accessible* origin = object.AccessibleParent();
+    if (coordinates == ATK_XY_WINDOW)
+        for (origin = &object; origin->AccessibleParent() && origin->AccessibleParent()->AccessibleParent();)
+            origin = origin->AccessibleParent();
+    if (origin) {
+        const AccessibleRect o = origin->ScreenExtents();
+        r.x -= o.x;
+        r.y -= o.y;
     }
+    return r;
+}
+
+void Put(const AccessibleRect& r, gint* x, gint* y, gint* width, gint* height) {
     if (x) *x = r.x;
     if (y) *y = r.y;
     if (width) *width = r.w;
     if (height) *height = r.h;
+}
+
+void Extents(AtkComponent* peer, gint* x, gint* y, gint* width, gint* height, AtkCoordType coordinates) {
+    Accessible* object = ObjectOf(peer);
+    Put(object ? InCoordinates(*object, object->ScreenExtents(), coordinates) : AccessibleRect{-1, -1, -1, -1}, x, y,
+        width, height);
 }
 
 std::string TextOf(gpointer peer) {
@@ -85,7 +93,52 @@ AtkAttributeSet* RunAttributes(AtkText* peer, gint, gint* start, gint* end) {
     return nullptr;
 }
 
-gint SelectionCount(AtkText*) { return 0; }
+// One run at most is selected.
+gint SelectionCount(AtkText* peer) {
+    Accessible* object = ObjectOf(peer);
+    return object && !object->Selection().Empty() ? 1 : 0;
+}
+
+gchar* SelectedText(AtkText* peer, gint index, gint* start, gint* end) {
+    Accessible* object = ObjectOf(peer);
+    const AccessibleRange selected = object && index == 0 ? object->Selection() : AccessibleRange{};
+    if (start) *start = selected.start;
+    if (end) *end = selected.end;
+    return selected.Empty() ? nullptr : Slice(object->AccessibleText(), selected.start, selected.end);
+}
+
+// A client's offsets out of range are brought into it: past the end, and where the text is not drawn,
+// a character has no extents.
+AccessibleRect RunExtents(Accessible& object, gint start, gint end, AtkCoordType coordinates) {
+    const auto length = static_cast<gint>(g_utf8_strlen(object.AccessibleText().c_str(), -1));
+    start = CLAMP(start, 0, length);
+    end = CLAMP(end, start, length);
+    const AccessibleRect drawn = start < end ? object.TextExtents({start, end}) : AccessibleRect{};
+    return drawn == AccessibleRect{} ? AccessibleRect{-1, -1, 0, 0} : InCoordinates(object, drawn, coordinates);
+}
+
+void CharacterExtents(AtkText* peer, gint offset, gint* x, gint* y, gint* width, gint* height,
+                      AtkCoordType coordinates) {
+    Accessible* object = ObjectOf(peer);
+    const gint end = offset < G_MAXINT ? offset + 1 : offset;
+    Put(object && offset >= 0 ? RunExtents(*object, offset, end, coordinates) : AccessibleRect{-1, -1, 0, 0}, x, y,
+        width, height);
+}
+
+void RangeExtents(AtkText* peer, gint start, gint end, AtkCoordType coordinates, AtkTextRectangle* rectangle) {
+    Accessible* object = ObjectOf(peer);
+    if (!rectangle) return;
+    const AccessibleRect r = object ? RunExtents(*object, start, end, coordinates) : AccessibleRect{-1, -1, 0, 0};
+    *rectangle = {r.x, r.y, r.w, r.h};
+}
+
+gint OffsetAtPoint(AtkText* peer, gint x, gint y, AtkCoordType coordinates) {
+    Accessible* object = ObjectOf(peer);
+    if (!object) return -1;
+    // The point on the screen: the caller's origin added back.
+    const AccessibleRect origin = InCoordinates(*object, {}, coordinates);
+    return object->CharacterAt(x - origin.x, y - origin.y);
+}
 
 void SetTextContents(AtkEditableText* peer, const gchar* text) {
     Accessible* object = ObjectOf(peer);
@@ -132,6 +185,10 @@ void TextInit(AtkTextIface* iface) {
     iface->get_text_at_offset = TextAtOffset;
     iface->get_run_attributes = RunAttributes;
     iface->get_n_selections = SelectionCount;
+    iface->get_selection = SelectedText;
+    iface->get_character_extents = CharacterExtents;
+    iface->get_range_extents = RangeExtents;
+    iface->get_offset_at_point = OffsetAtPoint;
 }
 
 void EditableTextInit(AtkEditableTextIface* iface) { iface->set_text_contents = SetTextContents; }

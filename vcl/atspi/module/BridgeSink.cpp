@@ -51,6 +51,10 @@ void BridgeSink::CaretMoved(Accessible& text, int caret) {
     if (!gone_) g_signal_emit_by_name(PeerOf(text), "text-caret-moved", caret);
 }
 
+void BridgeSink::SelectionChanged(Accessible& text) {
+    if (!gone_) g_signal_emit_by_name(PeerOf(text), "text-selection-changed");
+}
+
 void BridgeSink::ShowingChanged(Accessible& changed, bool showing) {
     if (gone_) return;
     AtkObject* peer = PeerOf(changed);

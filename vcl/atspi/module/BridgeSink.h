@@ -15,6 +15,7 @@ public:
     void FocusChanged(Accessible& now) override;
     void TextChanged(Accessible& changed, const std::string& before) override;
     void CaretMoved(Accessible& text, int caret) override;
+    void SelectionChanged(Accessible& text) override;
     void ShowingChanged(Accessible& changed, bool showing) override;
     void WindowActivated(Accessible& window) override;
     void WindowDeactivated(Accessible& window) override;
