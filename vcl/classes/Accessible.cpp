@@ -4,10 +4,19 @@
 
 namespace {
 AccessibleSink* sink = nullptr;
+AccessibleApplication* application = nullptr;
 }  // namespace
 
 AccessibleSink* AccessibilitySink() { return sink; }
 void SetAccessibilitySink(AccessibleSink* s) { sink = s; }
+
+AccessibleApplication* TheAccessibleApplication() { return application; }
+
+AccessibleApplication::AccessibleApplication() { application = this; }
+
+AccessibleApplication::~AccessibleApplication() {
+    if (application == this) application = nullptr;
+}
 
 int Accessible::IndexInParent() const {
     const Accessible* parent = AccessibleParent();

@@ -20,7 +20,8 @@ enum class AccessibleRole {
     Label,
     Notification,
     Image,
-    PushButton
+    PushButton,
+    ToolTip
 };
 
 // A set of states, one bit each.
@@ -107,6 +108,11 @@ private:
 // The root of the tree: the application, whose windows come and go.
 class AccessibleApplication : public Accessible {
 public:
+    AccessibleApplication();
+    ~AccessibleApplication() override;
+    AccessibleApplication(const AccessibleApplication&) = delete;
+    AccessibleApplication& operator=(const AccessibleApplication&) = delete;
+
     AccessibleRole Role() const override { return AccessibleRole::Application; }
     Accessible* AccessibleParent() const override { return nullptr; }
     std::vector<Accessible*> AccessibleChildren() const override { return windows_; }
@@ -151,3 +157,7 @@ public:
 // The one sink, or null while no one listens; every notification then does nothing.
 AccessibleSink* AccessibilitySink();
 void SetAccessibilitySink(AccessibleSink* sink);
+
+// The application whose tree assistive technologies see, while there is one: the windows a widget set
+// shows of its own accord (a hint's) stand among its windows while they show.
+AccessibleApplication* TheAccessibleApplication();

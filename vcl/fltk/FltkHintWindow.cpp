@@ -74,10 +74,12 @@ void FltkHintWindow::ActivateHint(const ScreenRect& rect, const std::string& tex
     window_->resize(rect.x, rect.y, rect.w, rect.h);
     window_->redraw();
     ShowDescribed(*window_, [](unsigned long xid) { DescribeTooltip(xid); });
+    accessible_.Shown();
 }
 
 void FltkHintWindow::Hide() {
     if (window_) window_->hide();
+    accessible_.Hidden();
 }
 
 bool FltkHintWindow::Showing() const { return window_ && window_->shown(); }

@@ -5,10 +5,12 @@
 #include <memory>
 #include <string>
 
+#include "HintAccessible.h"
 #include "HintWindowPeer.h"
 
 // A hint's window: an override-redirect FLTK window that the window manager leaves alone, described
-// to it as a tooltip. Needs a display to measure and show.
+// to it as a tooltip, and to assistive technologies as one while it shows. Needs a display to measure
+// and show.
 class FltkHintWindow : public HintWindowPeer {
 public:
     FltkHintWindow();
@@ -22,6 +24,7 @@ public:
     void Hide() override;
     bool Showing() const override;
     ScreenRect BoundsRect() const override;
+    const std::string& Caption() const { return caption_; }
 
 private:
     class Box;
@@ -29,4 +32,5 @@ private:
     std::string caption_;
     TFont font_;
     int pixelsPerInch_ = 0;
+    HintAccessible accessible_{*this};  // last: it goes first, asking the window whether it shows
 };

@@ -91,6 +91,7 @@ AtkRole RoleOf(AccessibleRole role) {
     case AccessibleRole::Notification: return ATK_ROLE_NOTIFICATION;
     case AccessibleRole::Image: return ATK_ROLE_IMAGE;
     case AccessibleRole::PushButton: return ATK_ROLE_PUSH_BUTTON;
+    case AccessibleRole::ToolTip: return ATK_ROLE_TOOL_TIP;
     }
     return ATK_ROLE_UNKNOWN;
 }
@@ -204,7 +205,8 @@ GType PeerType(AccessibleRole role) {
     case AccessibleRole::Alert: return window;
     case AccessibleRole::MenuBar: return box;
     case AccessibleRole::Label:
-    case AccessibleRole::Notification: return label;
+    case AccessibleRole::Notification:
+    case AccessibleRole::ToolTip: return label;
     case AccessibleRole::Entry: return entry;
     case AccessibleRole::Menu:
     case AccessibleRole::MenuItem:
