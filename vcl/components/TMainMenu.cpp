@@ -91,15 +91,15 @@ TMenuItem* TMainMenu::ItemAt(MenuPlace place) const {
 }
 
 bool TMainMenu::ItemDropped(const TMenuItem& item) const {
-    const MenuPlace place = PlaceOf(item), highlighted = peer_->Highlighted();
-    return place.title >= 0 && place.row < 0 && place.title == highlighted.title && highlighted.row >= 0;
+    const MenuPlace place = PlaceOf(item);
+    return place.title >= 0 && place.row < 0 && place.title == peer_->DroppedTitle();
 }
 
 bool TMainMenu::ItemShowing(const TMenuItem& item) const {
     if (!form_ || !form_->Showing()) return false;
-    const MenuPlace place = PlaceOf(item), highlighted = peer_->Highlighted();
+    const MenuPlace place = PlaceOf(item);
     if (place.row < 0) return place.title >= 0;
-    return place.title == highlighted.title && highlighted.row >= 0;
+    return place.title == peer_->DroppedTitle();
 }
 
 bool TMainMenu::ItemHighlighted(const TMenuItem& item) const {
@@ -121,14 +121,14 @@ unsigned TMainMenu::States() const {
 
 AccessibleRect TMainMenu::ScreenExtents() const { return peer_->ScreenExtents(); }
 
-// The keyboard moved in the bar: the highlighted item has the focus, and the control that has the
-// keyboard gets it back when the bar is left. A dropped list's rows show while it is open.
+// The keyboard or the pointer moved in the bar: the highlighted item has the focus, and the control
+// that has the keyboard gets it back when the bar is left. A dropped list's rows show while it is open.
 void TMainMenu::HighlightChanged() {
     AccessibleSink* sink = AccessibilitySink();
     if (!sink) return;
     const MenuPlace highlighted = peer_->Highlighted();
     std::vector<TMenuItem*> rows;
-    if (TMenuItem* title = ItemAt({highlighted.title, -1}); title && highlighted.row >= 0) rows = title->Items();
+    if (TMenuItem* title = ItemAt({peer_->DroppedTitle(), -1})) rows = title->Items();
     if (rows != shownRows_) {
         for (TMenuItem* row : shownRows_) sink->ShowingChanged(*row, false);
         for (TMenuItem* row : rows) sink->ShowingChanged(*row, true);

@@ -17,6 +17,7 @@
 #include "FltkHintWindow.h"
 #include "FltkInternals.h"
 #include "FltkMenu.h"
+#include "MenuPulldown.h"
 #include "PointerCursor.h"
 #include "ScreenDensity.h"
 #include "ShortcutKeys.h"
@@ -84,9 +85,9 @@ void Observe(int event, Fl_Window* window) {
     }
 }
 
-// Every event passes the hints and the menu bar's keys on its way to its window, as every message
-// passes the toolkit's application before its window gets it. Assistive technologies see the keys
-// first, and hear which window the window manager gave the keyboard.
+// Every event passes the hints, a dropped list's follower and the menu bar's keys on its way to its
+// window, as every message passes the toolkit's application before its window gets it. Assistive
+// technologies see the keys first, and hear which window the window manager gave the keyboard.
 int DispatchEvent(int event, Fl_Window* window) {
     if (AccessibleSink* sink = AccessibilitySink(); sink && OfferKey(event, *sink)) return 1;
     MatchShortcutByKey(event);
@@ -95,6 +96,7 @@ int DispatchEvent(int event, Fl_Window* window) {
     if (FltkForm* form = FltkForm::Of(window); form && !Fl::grab() && (event == FL_FOCUS || event == FL_UNFOCUS))
         form->Events().ActiveChanged(event == FL_FOCUS && (!Fl::modal() || Fl::modal() == window));
     Observe(event, window);
+    if (MenuPulldown* list = MenuPulldown::Running()) list->Observe(event);
     if (MenuKeyboard* keys = MenuKeyboardFor(window); keys && keys->Observe(event, window)) return 1;
     return Fl::handle_(event, window);
 }

@@ -22,7 +22,8 @@ static_assert(Fl::OPTION_LAST == 5, "FLTK has other options than the five set he
 // list stands under the bar at the title's left edge, framed by the bar's box (a raised box where
 // the bar's is flat). Its rows are as tall as its tallest label and the leading; it is as tall as
 // its rows less one leading, its border at the top and at the bottom, and a few pixels more, its
-// first row a pixel below the top border.
+// first row a pixel below the top border; as wide as its widest row, its border on either side and
+// a few pixels more, or its title box where that is wider.
 namespace fltk_menu {
 constexpr int kBarFirstItemX = 6;
 constexpr int kBarItemPadding = 16;
@@ -31,6 +32,7 @@ constexpr int kTitlePadding = 12;
 constexpr int kTitleInset = 1;
 constexpr int kRowLeading = 4;
 constexpr int kListExtraHeight = 3;
+constexpr int kListExtraWidth = 7;
 constexpr int kFirstRowBelowBorder = 1;
 
 inline Fl_Boxtype ListFrame(Fl_Boxtype barBox) {

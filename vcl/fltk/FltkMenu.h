@@ -32,6 +32,7 @@ public:
     void SetFont(const TFont& font) override;
     void Pick(MenuPlace place) override;
     MenuPlace Highlighted() const override;
+    int DroppedTitle() const override { return bar_->Dropped(); }
     AccessibleRect ItemExtents(MenuPlace place) const override;
     AccessibleRect ScreenExtents() const override;
 

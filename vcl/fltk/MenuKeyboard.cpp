@@ -2,8 +2,6 @@
 
 #include <FL/Fl.H>
 
-#include <algorithm>
-
 #include "FltkInternals.h"
 #include "MenuBarWidget.h"
 #include "WindowManager.h"
@@ -101,7 +99,6 @@ bool MenuKeyboard::InList(int event, Fl_Window* window) {
         if (Fl::event_key() == FL_Right) return CloseList(Closing::MoveRight, window);
         if (IsF10Alone()) return CloseList(Closing::Leave, window);
         if (Fl::event_key() == FL_Escape) closing_ = Closing::Stay;
-        if (Fl::event_key() == FL_Up || Fl::event_key() == FL_Down) FollowRow(Fl::event_key() == FL_Up ? -1 : 1);
         return altAlone_;
     case FL_KEYUP:
         if (IsAlt(Fl::event_key()) && altAlone_) return CloseList(Closing::Leave, window);
@@ -138,20 +135,11 @@ void MenuKeyboard::Act() {
     bar_.picked(item);
 }
 
-// FLTK's list moves its highlight along the rows with Up and Down and stops at either end.
-void MenuKeyboard::FollowRow(int step) {
-    const Fl_Menu_Item* title = bar_.Title(bar_.Highlighted());
-    const int rows = title && title->submenu() ? (title + 1)->size() - 1 : 0;
-    bar_.HighlightRow(std::clamp(bar_.HighlightedRow() + step, 0, std::max(rows - 1, 0)));
-}
-
 void MenuKeyboard::Drop() {
     listOpen_ = true;
     closing_ = Closing::Leave;  // unless a key closes it: a click elsewhere leaves the bar
-    bar_.HighlightRow(0);
     const Fl_Menu_Item* chosen = bar_.DropDown(bar_.Highlighted());
     listOpen_ = false;
-    bar_.HighlightRow(-1);
     if (chosen) {
         Leave();
         bar_.picked(chosen);

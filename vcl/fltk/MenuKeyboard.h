@@ -40,7 +40,6 @@ private:
     void Move(int step);
     void Act();
     void Drop();
-    void FollowRow(int step);
     bool CloseList(Closing closing, Fl_Window* window);
 
     static MenuKeyboard* engaged_;

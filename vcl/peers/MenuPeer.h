@@ -44,9 +44,15 @@ public:
     // Chooses the item as a click of the user's does.
     virtual void Pick(MenuPlace place) = 0;
 
-    // The item the keyboard has highlighted: on the bar (row -1), or in the list it has dropped;
-    // title -1 while the keyboard is not in the bar. Where a platform does not tell, none.
+    // The item the keyboard or the pointer has highlighted: on the bar (row -1), or in the list
+    // dropped; title -1 while neither is in the bar. Where a platform does not tell, none.
     virtual MenuPlace Highlighted() const = 0;
+    // The bar's item whose list is dropped now, -1 for none; where a platform does not tell apart a
+    // list dropped with no row highlighted, the item of the row highlighted.
+    virtual int DroppedTitle() const {
+        const MenuPlace highlighted = Highlighted();
+        return highlighted.row >= 0 ? highlighted.title : -1;
+    }
     // Where an item stands on the screen now (the bar's titles, and the rows of a dropped list).
     virtual AccessibleRect ItemExtents(MenuPlace place) const = 0;
     virtual AccessibleRect ScreenExtents() const = 0;
