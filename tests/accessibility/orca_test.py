@@ -1,21 +1,25 @@
 #!/usr/bin/python3
 """Orca 43 itself with the program, as a blind person meets it: what Orca says at start, on F10 and the
-arrows, for the warning, for the error box, after Calculate and in flat review. Orca runs headless: it
+arrows, for a list dropped with a click and the pointer and Down in it, for the entry's selection, for a
+hint, for the warning, for the error box, after Calculate and in flat review. Orca runs headless: it
 cannot reach a speech synthesizer here, but it writes each "SPEECH OUTPUT:" line to its debug file, a
-pseudo-terminal so that the lines come as they are written. Everything Orca said is printed, phase by
-phase."""
+pseudo-terminal so that the lines come as they are written. Its settings are its defaults but for
+one, which a user who wants tooltips read sets («Speak tooltips»): it says no tooltip otherwise, a GTK
+window's as little as this program's. Everything Orca said is printed, phase by phase."""
 
+import json
 import os
 import pty
 import re
 import select
 import subprocess
+import tempfile
 import threading
 import time
 import tty
 import unittest
 
-from quarvel_on_bus import Quarvel, end, layout, require_module, run, worked_example
+from quarvel_on_bus import Quarvel, end, extents, layout, one, require_module, run, worked_example
 
 MARK = 'SPEECH OUTPUT:'
 
@@ -28,7 +32,14 @@ class Orca:
         # The terminal's own end stays open here: reading the other end fails while nothing holds it.
         self.master, self.slave = pty.openpty()
         tty.setraw(self.slave)
-        self.process = subprocess.Popen(['orca', '--replace', '--debug-file=' + os.ttyname(self.slave)],
+        self.settings = tempfile.TemporaryDirectory()
+        with open(os.path.join(self.settings.name, 'user-settings.conf'), 'w') as settings:
+            profile = ['Default', 'default']
+            json.dump({'general': {'presentToolTips': True, 'activeProfile': profile, 'startingProfile': profile},
+                       'profiles': {'default': {'profile': profile, 'presentToolTips': True}},
+                       'pronunciations': {}, 'keybindings': {}}, settings)
+        self.process = subprocess.Popen(['orca', '--replace', '--user-prefs', self.settings.name,
+                                         '--debug-file=' + os.ttyname(self.slave)],
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         threading.Thread(target=self._read, daemon=True).start()
 
@@ -69,6 +80,7 @@ class Orca:
         end(self.process)
         os.close(self.master)
         os.close(self.slave)
+        self.settings.cleanup()
 
 
 def key(*keys):
@@ -80,6 +92,12 @@ def key(*keys):
 def type_into_entry(text):
     key('ctrl+a')
     run('xdotool', 'type', '--delay', '50', text)
+
+
+def point_at(obj, click=False):
+    """Moves the pointer onto OBJ of the bus (and clicks there)."""
+    x, y, w, h = extents(obj)
+    run('xdotool', 'mousemove', '--sync', str(x + min(w // 2, 30)), str(y + h // 2), *(['click', '1'] if click else []))
 
 
 class WithOrca(unittest.TestCase):
@@ -108,6 +126,18 @@ class WithOrca(unittest.TestCase):
             phase('F10 and the arrows', [objects['N1']['Caption'], objects['N2']['Caption'], objects['N3']['Caption']],
                   lambda: key('F10', 'Right', 'Right'))
             phase('leaving the bar', [objects['Label1']['Caption']], lambda: key('Escape', 'Escape'))
+            frame = one(program.application(), 'frame')
+            about = one(frame, 'menu', objects['N3']['Caption'])
+            # What was clicked Orca says only where it hears of the focus before it hears of the click
+            # (as with GTK's menus): the rows that the pointer and the keys go to next, it says.
+            phase('a click on the About menu, the pointer on a note', [objects['N5']['Caption']],
+                  lambda: (point_at(about, click=True), point_at(one(about, 'menu item', objects['N5']['Caption']))))
+            phase('Down in the list', [objects['N6']['Caption']], lambda: key('Down'))
+            phase('Escape', [objects['Label1']['Caption']], lambda: key('Escape'))
+            phase("the entry's selection", ['475', 'selected'],
+                  lambda: (type_into_entry('475'), key('End', 'shift+Home')))
+            phase('a hint', ['tool tip', objects['Edit1']['Hint']],
+                  lambda: (run('xdotool', 'mousemove', '--sync', '5', '5'), point_at(one(frame, 'entry'))))
             phase('the warning', [objects['Label16']['Caption']],
                   lambda: (type_into_entry('15000'), key('F10', 'Return')))
             phase('the error box', ['abc'], lambda: (type_into_entry('abc'), key('F10', 'Return')))
