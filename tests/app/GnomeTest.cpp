@@ -35,8 +35,8 @@ private:
     std::vector<std::unique_ptr<Child>> loops_;
 };
 
-// Twenty starts on a machine busier than it has cores for: every time the frame's outer corner
-// stands where the window was designed, with the title bar the window manager drew above the window.
+// Twenty starts on a machine busier than its cores: every time the frame's outer corner stands
+// where the window was designed, with the title bar the window manager drew above the window.
 TEST(GnomePlacement, EveryStartPutsTheFrameWhereTheWindowWasDesigned) {
     x_screen::Screen screen;
     ASSERT_TRUE(screen.Open()) << "the test has no X display";

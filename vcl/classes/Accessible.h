@@ -78,8 +78,8 @@ public:
     virtual int Caret() const { return 0; }
     // The run of the text selected now; empty where nothing is.
     virtual AccessibleRange Selection() const { return {}; }
-    // Where the characters from `range.start` up to `range.end` stand on the screen, as one rectangle
-    // on their line; all zero where the text is not drawn.
+    // Where the characters from `range.start` up to `range.end` stand on the screen, as one
+    // rectangle on their line; all zero where the text is not drawn.
     virtual AccessibleRect TextExtents(AccessibleRange /*range*/) const { return {}; }
     // The character drawn at x, y of the screen, or -1.
     virtual int CharacterAt(int /*x*/, int /*y*/) const { return -1; }
@@ -158,6 +158,6 @@ public:
 AccessibleSink* AccessibilitySink();
 void SetAccessibilitySink(AccessibleSink* sink);
 
-// The application whose tree assistive technologies see, while there is one: the windows a widget set
-// shows of its own accord (a hint's) stand among its windows while they show.
+// The application whose tree assistive technologies see, while there is one: the windows a widget
+// set shows of its own accord (a hint's) stand among its windows while they show.
 AccessibleApplication* TheAccessibleApplication();

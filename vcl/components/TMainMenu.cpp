@@ -122,7 +122,7 @@ unsigned TMainMenu::States() const {
 AccessibleRect TMainMenu::ScreenExtents() const { return peer_->ScreenExtents(); }
 
 // The keyboard or the pointer moved in the bar: the highlighted item has the focus, and the control
-// that has the keyboard gets it back when the bar is left. A dropped list's rows show while it is open.
+// that has the keyboard gets it back when the bar is left. A list's rows show while it is dropped.
 void TMainMenu::HighlightChanged() {
     AccessibleSink* sink = AccessibilitySink();
     if (!sink) return;

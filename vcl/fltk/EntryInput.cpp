@@ -191,9 +191,9 @@ void EntryInput::SelectAll() {
     Watched([this] { position(size(), 0); });
 }
 
-// As FLTK's input draws a single line: inside the box's border, one pixel in and scrolled to keep the
-// caret in sight, the line in the middle of the height; a run rounded as FLTK rounds a selection
-// (to the nearest pixel, its start and its width).
+// As FLTK's input draws a single line: inside the box's border, one pixel in and scrolled to keep
+// the caret in sight, the line in the middle of the height; a run rounded as FLTK rounds a
+// selection (to the nearest pixel, its start and its width).
 EntryInput::Box EntryInput::TextBox(int from, int to) const {
     fl_font(textfont(), textsize());
     const int lineHeight = fl_height();

@@ -33,9 +33,9 @@ public:
     void ClearSelection();
     void SelectAll();
 
-    // Where the box draws the bytes of its text from `from` up to `to`, in its window: one box on the
-    // line, as FLTK's input lays out a single line; and the byte at the start of the character drawn at
-    // x, y of the window, or -1.
+    // Where the box draws the bytes of its text from `from` up to `to`, in its window: one box on
+    // the line, as FLTK's input lays out a single line; and the byte at the start of the character
+    // drawn at x, y of the window, or -1.
     struct Box {
         int x, y, w, h;
     };
@@ -49,8 +49,8 @@ public:
     int handle(int event) override;
 
     // Called when the box takes the keyboard focus, when the selection changed (a run selected that
-    // was not, or none where one was: not a caret moved with nothing selected) and when the caret moved,
-    // by an event or by a command.
+    // was not, or none where one was: not a caret moved with nothing selected) and when the caret
+    // moved, by an event or by a command.
     std::function<void()> OnFocus;
     std::function<void()> OnSelectionChanged;
     std::function<void()> OnCaretMoved;
@@ -64,8 +64,8 @@ private:
     // Runs `change` and records for undo what it did to the text, unless it recorded that itself.
     template <class Change>
     void Edit(Change&& change);
-    // Runs `change` and tells what it did to the selection and the caret; only the outermost of calls
-    // within each other tells.
+    // Runs `change` and tells what it did to the selection and the caret; only the outermost of
+    // calls within each other tells.
     template <class Change>
     void Watched(Change&& change);
     // The selected bytes, from the first to the last; none: both zero.

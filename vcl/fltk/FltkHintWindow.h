@@ -9,8 +9,8 @@
 #include "HintWindowPeer.h"
 
 // A hint's window: an override-redirect FLTK window that the window manager leaves alone, described
-// to it as a tooltip, and to assistive technologies as one while it shows. Needs a display to measure
-// and show.
+// to it as a tooltip, and to assistive technologies as one while it shows. Needs a display to
+// measure and show.
 class FltkHintWindow : public HintWindowPeer {
 public:
     FltkHintWindow();

@@ -6,9 +6,9 @@
 
 class FltkHintWindow;
 
-// A hint as assistive technologies see it while it shows: a tool tip among the application's windows,
-// named by its text and holding it, where the hint stands on the screen. It comes with the hint and
-// goes with it, as a toolkit's tooltip window does.
+// A hint as assistive technologies see it while it shows: a tool tip among the application's
+// windows, named by its text and holding it, where the hint stands on the screen. It comes with the
+// hint and goes with it, as a toolkit's tooltip window does.
 class HintAccessible : public Accessible {
 public:
     explicit HintAccessible(const FltkHintWindow& hint) : hint_(hint) {}

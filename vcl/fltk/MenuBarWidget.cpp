@@ -46,8 +46,8 @@ const Fl_Menu_Item* MenuBarWidget::DropDown(int index) {
 }
 
 // FLTK lays a list with a highlighted row over the box it is given, the row on the box's middle, at
-// least as wide as the box: a box one row high just below the bar's bottom and the list's border, as
-// wide as a click's list, puts the list where a click drops it.
+// least as wide as the box: a box one row high just below the bar's bottom and the list's border,
+// as wide as a click's list, puts the list where a click drops it.
 const Fl_Menu_Item* MenuBarWidget::PullDownList(int index) {
     const Fl_Menu_Item* rows = Title(index) + 1;  // the menu's entries hold each list right after its title
     const Box list = ListBox(index);
@@ -127,8 +127,8 @@ bool MenuBarWidget::InList(int index, int x, int y) const {
     return x >= list.x && x < list.x + list.w && y >= list.y && y < list.y + list.h;
 }
 
-// A row reaches from the list's border down to the next row, the first from the list's top edge: FLTK
-// divides the height within the list by the rows' height, towards zero.
+// A row reaches from the list's border down to the next row, the first from the list's top edge:
+// FLTK divides the height within the list by the rows' height, towards zero.
 int MenuBarWidget::RowAt(int index, int x, int y) const {
     if (!InList(index, x, y)) return -1;
     const Box list = ListBox(index);

@@ -35,9 +35,9 @@ public:
     Box TitleBox(int index) const;
     Box ListBox(int index) const;
     Box RowBox(int index, int row) const;
-    // What FLTK's menus find at x, y of the window: the bar's item (by its place along the bar, at the
-    // bar's height), the row of the list of the item `index`, or -1; and whether the point is on one
-    // of the bar's items, or on that list.
+    // What FLTK's menus find at x, y of the window: the bar's item (by its place along the bar, at
+    // the bar's height), the row of the list of the item `index`, or -1; and whether the point is
+    // on one of the bar's items, or on that list.
     int TitleAt(int x, int y) const;
     int RowAt(int index, int x, int y) const;
     bool OnTitle(int x, int y) const;

@@ -102,7 +102,7 @@ void MenuPulldown::Pointer(int rootX, int rootY) {
         if (const int row = bar_.RowAt(list_, x, y); row >= 0) return Point(ListMenu(), row);
     if (fromBar_)
         if (const int title = bar_.TitleAt(x, y); title >= 0) return Point(0, title);
-    // Over none of the items: a bar's item without a list, or a row, goes off; a list's title stays.
+    // Over no item: a bar's item without a list, or a row, goes off; a list's title stays.
     if (pointing_ && menu_ == 0 && !(fromBar_ && HasList(item_))) PointAtNothing();
 }
 

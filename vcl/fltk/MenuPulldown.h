@@ -6,15 +6,15 @@ class Fl_Menu_Item;
 class MenuBarWidget;
 
 // A list dropped from a menu bar, as FLTK runs it: in a loop of its own (FLTK's pulldown) until a
-// choice, Escape or a click elsewhere closes it, telling nothing meanwhile of the item it highlights.
-// This runs that loop and follows, on each event sent to the list, the item FLTK 1.3 highlights, as
-// its menu windows keep it, so that the bar tells assistive technologies which one it is:
+// choice, Escape or a click elsewhere closes it, telling nothing meanwhile of what it highlights.
+// This runs that loop and follows, on each event sent to the list, the item FLTK 1.3 highlights,
+// as its menu windows keep it, so that the bar tells assistive technologies which one it is:
 // - dropped by a click on the bar, the bar's item under the pointer is highlighted and its list
 //   dropped, no row highlighted; the pointer on another of the bar's items highlights that one (an
-//   item without a list shows pressed, and goes off when the pointer leaves it), on a row highlights
-//   the row, and off the list and the bar's items leaves no row highlighted; Down from the bar goes
-//   to the first row, Up and Down move along the rows, Up from the first goes back to the bar, Left
-//   and Right go along the bar, stopping at its ends;
+//   item without a list shows pressed, and goes off when the pointer leaves it), on a row
+//   highlights the row, and off the list and the bar's items leaves no row highlighted; Down from
+//   the bar goes to the first row, Up and Down move along the rows, Up from the first goes back to
+//   the bar, Left and Right go along the bar, stopping at its ends;
 // - dropped from the keyboard, the list alone, its first row highlighted: the pointer on a row
 //   highlights it, off the list none; Down and Up move along the rows and stop at the ends.
 class MenuPulldown {
@@ -50,8 +50,8 @@ private:
     // The pointer at x, y of the screen, and a key, as FLTK's menu windows take them.
     void Pointer(int x, int y);
     void Key(int key, bool shift);
-    // What FLTK's loop makes of a new item pointed at (`before`, the one pointed at until then): which
-    // items the menus highlight, which list is dropped.
+    // What FLTK's loop makes of a new item pointed at (`before`, the one pointed at until then):
+    // which items the menus highlight, which list is dropped.
     void Settle(std::pair<int, int> before);
     // Tells the bar.
     void Publish();

@@ -70,9 +70,9 @@ void ForgetPlaceByFrame(Fl_Window& window) { std::erase(PlacedByFrameWindows(), 
 // FLTK 1.3 writes a window's size hints (WM_NORMAL_HINTS) itself, as it creates the window and
 // before it maps it, and again whenever its size range changes, always with static gravity (a place
 // asked for is the window's own area's), and has no call to ask for another. So the program defines
-// Xlib's call, to which the dynamic linker binds FLTK's calls (the program's own symbols come before
-// the libraries'): the hints of a window placed by its frame go out with north-west gravity, the
-// others as they are. Xlib's own XSetWMNormalHints is XSetWMSizeHints for that property.
+// Xlib's call, to which the dynamic linker binds FLTK's calls (the program's own symbols come
+// before the libraries'): the hints of a window placed by its frame go out with north-west gravity,
+// the others as they are. Xlib's own XSetWMNormalHints is XSetWMSizeHints for that property.
 extern "C" [[gnu::visibility("default")]] void XSetWMNormalHints(Display* display, ::Window window, XSizeHints* hints) {
     const bool placedByFrame =
         std::any_of(PlacedByFrameWindows().begin(), PlacedByFrameWindows().end(),

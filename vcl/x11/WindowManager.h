@@ -15,9 +15,9 @@ FrameExtents FrameExtentsOf(Fl_Window& window);
 
 // From its first showing, `window` asks the window manager for its place by the outer corner of its
 // frame, as GTK's windows ask (north-west gravity in its size hints): before it is shown, FLTK's x
-// and y are that corner, and the window manager puts the frame's corner there whatever frame it draws
-// and whenever it reads the hints. Once shown, FLTK's x and y are the window's own area again, as
-// the X server reports it.
+// and y are that corner, and the window manager puts the frame's corner there whatever frame it
+// draws and whenever it reads the hints. Once shown, FLTK's x and y are the window's own area
+// again, as the X server reports it.
 void PlaceByFrame(Fl_Window& window);
 void ForgetPlaceByFrame(Fl_Window& window);
 // Asks for the frame of a shown window placed by its frame to move to `left`, `top`.

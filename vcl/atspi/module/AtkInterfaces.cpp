@@ -6,8 +6,8 @@
 #include "AtkPeers.h"
 
 namespace {
-// A rectangle of the screen as the caller asked for it: on the screen, in the object's window, or in
-// its parent.
+// A rectangle of the screen as the caller asked for it: on the screen, in the object's window, or
+// in its parent.
 AccessibleRect InCoordinates(Accessible& object, AccessibleRect r, AtkCoordType coordinates) {
     if (coordinates == ATK_XY_SCREEN) return r;
     Accessible* origin = object.AccessibleParent();
@@ -107,8 +107,8 @@ gchar* SelectedText(AtkText* peer, gint index, gint* start, gint* end) {
     return selected.Empty() ? nullptr : Slice(object->AccessibleText(), selected.start, selected.end);
 }
 
-// A client's offsets out of range are brought into it: past the end, and where the text is not drawn,
-// a character has no extents.
+// A client's offsets out of range are brought into it: past the end, and where the text is not
+// drawn, a character has no extents.
 AccessibleRect RunExtents(Accessible& object, gint start, gint end, AtkCoordType coordinates) {
     const auto length = static_cast<gint>(g_utf8_strlen(object.AccessibleText().c_str(), -1));
     start = CLAMP(start, 0, length);
