@@ -6,7 +6,7 @@
 #include "TApplication.h"
 
 // Exit codes: 0 when the user closed the main window, 1 when an error ended the program after
-// it was reported.
+// it was reported. By the time main returns the window, and all the toolkit made for it, is gone.
 int main() {
     Set8087CW(Default8087CW);
     try {
@@ -16,11 +16,10 @@ int main() {
         Application->SetWindowClass(QUARVEL_WINDOW_INSTANCE);
         Application->CreateForm(Quarvel);
         Application->Run();
-    } catch (const Exception& error) {
-        Application->ShowException(error);
-        return 1;
     } catch (...) {
-        Application->ShowException(Exception(""));
+        // The error box, answered before the program ends.
+        Application->HandleException(std::current_exception());
+        Application->Terminate();
         return 1;
     }
     return 0;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Accessible.h"
-#include "ErrorBox.h"
+#include "FltkErrorBox.h"
 
 namespace {
 
@@ -72,6 +72,11 @@ void Inspect(void* data) {
     visit.closedAtOnce = visit.program->AccessibleChildren().empty();
 }
 
+struct Closings : ErrorBoxPeerEvents {
+    int count = 0;
+    void Closed() override { ++count; }
+};
+
 TEST(ErrorBoxAccessible, AnAlertWithItsMessageAndOkThatIsPressedFromOutside) {
     Program program;
     Recorder recorder;
@@ -79,8 +84,12 @@ TEST(ErrorBoxAccessible, AnAlertWithItsMessageAndOkThatIsPressedFromOutside) {
     BoxVisit visit;
     visit.program = &program;
     Fl::add_timeout(0.2, Inspect, &visit);
-    ShowErrorBox("Quarvel", "«abc» не является правильным числом", nullptr, 96, FL_HELVETICA, FL_GRAY, &program);
+    Closings closings;
+    FltkErrorBox box(closings);
+    box.Show("Quarvel", "«abc» не является правильным числом", nullptr);
+    for (int i = 0; i < 500 && closings.count == 0; ++i) Fl::wait(0.02);
     SetAccessibilitySink(nullptr);
+    EXPECT_EQ(closings.count, 1);
 
     ASSERT_TRUE(visit.seen);
     EXPECT_EQ(visit.role, AccessibleRole::Alert);

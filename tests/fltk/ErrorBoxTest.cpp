@@ -1,7 +1,7 @@
 // Shows the error box in a real X server and closes it the ways a person would: Enter, Escape,
 // a click on OK and the window frame's close request. xdotool presses the keys and the mouse from a
-// child process while the box runs its own modal loop in this one.
-#include "ErrorBox.h"
+// child process while the loop runs in this one until the box tells of its closing.
+#include "FltkErrorBox.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "FlFont.h"
 #include "Xdotool.h"
 
 namespace {
@@ -73,18 +74,31 @@ void OnBoxOpen(void* data) {
     open.close(open.visit, *box);
 }
 
-// A box that nothing closes would hang the test; this ends it and marks the failure.
+// A box that nothing closes would hang the test; this closes it and marks the failure.
 void OnWatchdog(void* data) {
     static_cast<OpenBox*>(data)->visit.timedOut = true;
-    if (Fl_Window* box = Fl::modal()) box->hide();
+    if (Fl_Window* box = Fl::modal()) box->do_callback();
 }
+
+// Counts the box's closings, as the application hears of them.
+struct Closings : ErrorBoxPeerEvents {
+    int count = 0;
+    void Closed() override { ++count; }
+};
+
+// The face the box writes in, the desktop's message font.
+Fl_Font BoxFont() { return ToFlFont(TFont{}); }
 
 // Shows the box, lets `close` act on it once it is up, and returns once the box has closed.
 BoxVisit ShowAndClose(const std::string& message, CloseAction close) {
     OpenBox open{{}, std::move(close)};
     Fl::add_timeout(0.0, OnBoxOpen, &open);
     Fl::add_timeout(20.0, OnWatchdog, &open);
-    ShowErrorBox(kTitle, message, nullptr, 96, FL_HELVETICA, fl_rgb_color(0xd4, 0xd0, 0xc8));
+    Closings closings;
+    FltkErrorBox box(closings);
+    box.Show(kTitle, message, nullptr);
+    while (closings.count == 0) Fl::wait();
+    EXPECT_EQ(box.Window(), nullptr) << "closed, the box is gone from the screen";
     Fl::remove_timeout(OnBoxOpen, &open);
     Fl::remove_timeout(OnWatchdog, &open);
     if (open.visit.driver > 0) {
@@ -173,7 +187,7 @@ TEST(ErrorBox, StaysOpenOnOtherKeys) {
         XSync(fl_display, False);
         Fl::check();
         stillOpen = box.shown();
-        box.hide();
+        box.do_callback();
     });
     EXPECT_FALSE(visit.timedOut);
     EXPECT_TRUE(stillOpen);
@@ -185,7 +199,7 @@ TEST(ErrorBox, WrapsALongMessage) {
     EXPECT_FALSE(visit.timedOut);
     EXPECT_EQ(visit.seenMessage, kLongMessage);
     EXPECT_LE(visit.boxWidth, 480);
-    fl_font(FL_HELVETICA, 12);
+    fl_font(BoxFont(), 12);
     EXPECT_GE(visit.messageHeight, 3 * fl_height());
 }
 
@@ -215,7 +229,7 @@ TEST(ErrorBox, DrawsAtSignsAsWritten) {
         PressKey("Return")(v, box);
     });
     EXPECT_FALSE(visit.timedOut);
-    fl_font(FL_HELVETICA, 12);
+    fl_font(BoxFont(), 12);
     EXPECT_GE(inkWidth, 0.8 * fl_width(message.c_str())) << "the message left " << inkWidth << " px of ink";
 }
 

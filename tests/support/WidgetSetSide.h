@@ -1,9 +1,8 @@
 #pragma once
 
-// What the tests of the toolkit's classes need of the widget set they run on beyond the seam, each
-// as that platform itself tells it: letting its loop run what was posted, waiting until a form is
-// on the screen, where the form's window lies, and a modal window of the test's own. Included after
-// GoogleTest: Xlib's macros (None, Bool) would break its headers.
+// What the tests of the toolkit's classes on the platform's widget set need of it beyond the seam,
+// each as that platform itself tells it: waiting until a form is on the screen, and where the form's
+// window lies. Included after GoogleTest: Xlib's macros (None, Bool) would break its headers.
 
 #include "Accessible.h"
 #include "TForm.h"
@@ -11,23 +10,17 @@
 #ifdef _WIN32
 #include <windows.h>
 
-#include "WidgetSet.h"
 #include "Win32Form.h"
+#include "Win32Windows.h"
 
 namespace widget_set_side {
 
 inline HWND WindowOf(const TForm& form) { return Win32Form::Of(form.Peer()).Handle(); }
 
-// Runs the loop until what was posted before has run: a job posted now runs after it.
-inline void Pump() {
-    bool ran = false;
-    widget_set::Post([&ran] { ran = true; });
-    while (!ran && widget_set::HandleEvents()) {}
-}
-
 inline bool WaitUntilShowing(const TForm& form) {
     for (int i = 0; i < 100 && !IsWindowVisible(WindowOf(form)); ++i) Sleep(20);
-    Pump();
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE) && HandleNextMessage()) {}
     return IsWindowVisible(WindowOf(form));
 }
 
@@ -43,33 +36,6 @@ inline bool MenuBarLiesAtTheTop(const AccessibleRect& bar, const AccessibleRect&
     return bar.y < client.y && bar.y + bar.h >= client.y;
 }
 
-// A modal window as Windows has one: a window of the form's that disables the form while it shows.
-class ModalBox {
-public:
-    explicit ModalBox(const TForm& form)
-        : owner_(WindowOf(form)),
-          window_(CreateWindowExW(WS_EX_DLGMODALFRAME, L"STATIC", L"", WS_POPUP | WS_CAPTION, 0, 0, 100, 50, owner_,
-                                  nullptr, GetModuleHandleW(nullptr), nullptr)) {}
-    ~ModalBox() {
-        Hide();
-        DestroyWindow(window_);
-    }
-    ModalBox(const ModalBox&) = delete;
-    ModalBox& operator=(const ModalBox&) = delete;
-
-    void Show() {
-        EnableWindow(owner_, FALSE);
-        ShowWindow(window_, SW_SHOW);
-    }
-    void Hide() {
-        EnableWindow(owner_, TRUE);
-        ShowWindow(window_, SW_HIDE);
-    }
-
-private:
-    HWND owner_, window_;
-};
-
 }  // namespace widget_set_side
 
 #else
@@ -79,11 +45,6 @@ private:
 #include "FltkSide.h"
 
 namespace widget_set_side {
-
-// Runs the loop until what was posted has run.
-inline void Pump() {
-    for (int i = 0; i < 5; ++i) Fl::wait(0.01);
-}
 
 inline bool WaitUntilShowing(const TForm& form) {
     for (int i = 0; i < 100 && !WindowOf(form)->visible(); ++i) Fl::wait(0.02);
@@ -97,23 +58,6 @@ inline AccessibleRect ClientAreaOf(const TForm& form) {
 }
 inline int MenuBarRoomOf(const TForm& form) { return ClientOriginOf(form); }
 inline bool MenuBarLiesAtTheTop(const AccessibleRect& bar, const AccessibleRect& client) { return bar.y == client.y; }
-
-// A modal window of FLTK's.
-class ModalBox {
-public:
-    explicit ModalBox(const TForm&) : box_(100, 50) {
-        box_.end();
-        box_.set_modal();
-    }
-    void Show() {
-        box_.show();
-        for (int i = 0; i < 100 && !box_.visible(); ++i) Fl::wait(0.02);
-    }
-    void Hide() { box_.hide(); }
-
-private:
-    Fl_Window box_;
-};
 
 }  // namespace widget_set_side
 

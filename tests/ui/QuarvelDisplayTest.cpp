@@ -267,7 +267,7 @@ void PressEnterInTheBox(void* data) {
 
 void CloseTheBoxAfterAll(void* data) {
     static_cast<EnterInTheBox*>(data)->timedOut = true;
-    if (Fl_Window* box = Fl::modal()) box->hide();
+    if (Fl_Window* box = Fl::modal()) box->do_callback();
 }
 }  // namespace
 
@@ -300,6 +300,8 @@ TEST_F(QuarvelOnScreen, TheEntryKeepsItsTextAndSelectionAcrossTheErrorBox) {
     Fl::add_timeout(0.0, PressEnterInTheBox, &press);
     Fl::add_timeout(20.0, CloseTheBoxAfterAll, &press);
     form->MainMenu1->Pick(*form->N1);
+    ASSERT_TRUE(Application->ModalBoxOpen());
+    while (Application->ModalBoxOpen()) Fl::wait(0.05);
     Fl::remove_timeout(PressEnterInTheBox, &press);
     Fl::remove_timeout(CloseTheBoxAfterAll, &press);
     if (press.xdotool > 0) waitpid(press.xdotool, nullptr, 0);

@@ -1,6 +1,7 @@
 // The controls as assistive technologies see them, read through the toolkit's own description of
-// itself (no bus): the tree of a form like the main window, the names, relations and states, the
-// changes a listener hears of, and requests from outside, which act only once the loop runs.
+// itself (no bus), on the widget set for tests: the tree of a form like the main window, the names,
+// relations and states, the changes a listener hears of, and requests from outside, which act only
+// once the loop runs.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "Accessible.h"
+#include "OnTestDisplay.h"
 #include "TBevel.h"
 #include "TEdit.h"
 #include "TForm.h"
@@ -15,12 +17,10 @@
 #include "TLabel.h"
 #include "TMainMenu.h"
 #include "TMenuItem.h"
-// After gtest: Xlib's macros (None, Bool) would break its headers.
-#include "WidgetSetSide.h"
 
 namespace {
 
-using widget_set_side::Pump;
+using test_widget_set::RunPosted;
 
 // What a listener heard, one line an event.
 class Recorder : public AccessibleSink {
@@ -56,7 +56,7 @@ public:
 
 // A form like the main window: an entry named by its caption, a result labelled by its own, a
 // hidden warning, a picture, a frame that is mere decoration, and a menu bar with a submenu.
-class AccessibleForm : public ::testing::Test {
+class AccessibleForm : public OnTestDisplay {
 protected:
     AccessibleForm() {
         image = Control<TImage>(10, 40);
@@ -110,8 +110,7 @@ protected:
 
     void ShowForm() {
         form.Show();
-        ASSERT_TRUE(widget_set_side::WaitUntilShowing(form));
-        Pump();
+        RunPosted();
         recorder.heard.clear();
     }
 
@@ -189,21 +188,6 @@ TEST_F(AccessibleForm, StatesFollowTheWindowTheFocusAndVisibility) {
     EXPECT_EQ(warning->States(), Enabled | Visible | Showing);
 }
 
-// Extents are the screen's: the window's place, and below the menu bar.
-TEST_F(AccessibleForm, ExtentsAreOnTheScreen) {
-    ShowForm();
-    const AccessibleRect window = widget_set_side::ClientAreaOf(form);
-    const int clientTop = window.y + widget_set_side::MenuBarRoomOf(form);
-    EXPECT_EQ(edit->ScreenExtents(),
-              (AccessibleRect{window.x + edit->Left(), clientTop + edit->Top(), edit->Width(), edit->Height()}));
-    EXPECT_EQ(form.ScreenExtents(), window);
-    const AccessibleRect bar = menu->ScreenExtents(), first = calc->ScreenExtents(), second = about->ScreenExtents();
-    EXPECT_TRUE(widget_set_side::MenuBarLiesAtTheTop(bar, window));
-    EXPECT_GT(first.w, 0);
-    EXPECT_GE(second.x, first.x + first.w);  // the items stand in their order along the bar
-    EXPECT_LE(second.x + second.w, bar.x + bar.w);
-}
-
 TEST_F(AccessibleForm, TheListenerHearsWhatChanges) {
     ShowForm();
     result->SetCaption("4,70");
@@ -240,7 +224,7 @@ TEST_F(AccessibleForm, TheEntryTakesTextFromOutsideOnceTheCallHasReturned) {
         edit->SetText("0");
         ASSERT_TRUE(edit->RequestText(c.given));
         EXPECT_EQ(edit->Text(), "0");  // not while the caller waits
-        Pump();
+        RunPosted();
         EXPECT_EQ(edit->Text(), c.kept);
     }
 }
@@ -249,49 +233,50 @@ TEST_F(AccessibleForm, MenuItemsActAsAClickOnceTheCallHasReturned) {
     ShowForm();
     EXPECT_TRUE(calc->RequestAction(0));
     EXPECT_EQ(clicks, 0);
-    Pump();
+    RunPosted();
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(calc->RequestAction(1));  // it has one action
     EXPECT_FALSE(calc->RequestAction(-1));
     EXPECT_FALSE(about->RequestAction(0));  // a submenu is opened, not chosen
     EXPECT_FALSE(note->RequestAction(0));   // out of sight while its list is closed
-    Pump();
+    RunPosted();
     EXPECT_EQ(clicks, 1);
 }
 
 // What the form cannot take from the user it does not take from outside either.
-TEST_F(AccessibleForm, RequestsAreRefusedBehindAModalBoxAndOnHiddenControls) {
+TEST_F(AccessibleForm, RequestsAreRefusedBehindTheErrorBoxAndOnHiddenControls) {
     ShowForm();
-    widget_set_side::ModalBox box(form);
-    box.Show();
+    Application->ShowException(Exception("Ошибка"));
     EXPECT_FALSE(edit->RequestText("47"));
     EXPECT_FALSE(calc->RequestAction(0));
-    box.Hide();
-    Pump();
+    test_widget_set::OpenErrorBox()->PressOk();
+    RunPosted();
 
     // A request accepted, then a box opened before it ran: it does nothing.
     ASSERT_TRUE(calc->RequestAction(0));
-    box.Show();
-    Pump();
+    Application->ShowException(Exception("Ошибка"));
+    RunPosted();
     EXPECT_EQ(clicks, 0);
-    box.Hide();
+    test_widget_set::OpenErrorBox()->PressOk();
+    RunPosted();
 
     edit->SetVisible(false);
     EXPECT_FALSE(edit->RequestText("47"));
-    Pump();
+    RunPosted();
     EXPECT_EQ(edit->Text(), "0");
 }
 
 // A request accepted for a form that is gone before the loop runs it does nothing.
-TEST(AccessibleRequests, OutliveTheirControlHarmlessly) {
+using AccessibleRequests = OnTestDisplay;
+
+TEST_F(AccessibleRequests, OutliveTheirControlHarmlessly) {
     auto form = std::make_unique<TForm>(nullptr);
     auto* edit = form->InsertComponent(std::make_unique<TEdit>(form.get()));
     edit->SetParent(form.get());
     form->Show();
-    ASSERT_TRUE(widget_set_side::WaitUntilShowing(*form));
     ASSERT_TRUE(edit->RequestText("47"));
     form.reset();
-    Pump();  // under the sanitizers a use of the gone control would fail here
+    RunPosted();  // under the sanitizers a use of the gone control would fail here
 }
 
 }  // namespace

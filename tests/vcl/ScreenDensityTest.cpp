@@ -42,11 +42,16 @@ void PrintTo(const DensityCase& c, std::ostream* os) {
         << (c.xftDpi ? "\"" + *c.xftDpi + "\"" : "unset");
 }
 
+std::optional<DensitySetting> XftDpi(const std::optional<std::string>& value) {
+    if (!value) return std::nullopt;
+    return DensitySetting{"Xft.dpi", *value};
+}
+
 class ChooseScreenDensityTest : public ::testing::TestWithParam<DensityCase> {};
 
 TEST_P(ChooseScreenDensityTest, TakesTheFirstSettingThatMakesSenseAndNamesEachOneIgnored) {
     const DensityCase& c = GetParam();
-    const ScreenDensity density = ChooseScreenDensity(c.scale, c.xftDpi);
+    const ScreenDensity density = ChooseScreenDensity(c.scale, XftDpi(c.xftDpi));
     EXPECT_EQ(density.pixelsPerInch, c.pixelsPerInch);
     ASSERT_EQ(density.ignored.size(), c.named.size());
     for (std::size_t i = 0; i < c.named.size(); ++i) {
@@ -91,15 +96,28 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ChooseScreenDensity, AValueIsShownOnOneShortLine) {
     const std::string longValue(1000, '7');
-    const ScreenDensity density = ChooseScreenDensity("two\nlines\x1b[31m", longValue);
+    const ScreenDensity density = ChooseScreenDensity("two\nlines\x1b[31m", XftDpi(longValue));
     ASSERT_EQ(density.ignored.size(), 2u);
     EXPECT_NE(density.ignored[0].find("«two?lines?[31m»"), std::string::npos) << density.ignored[0];
     EXPECT_NE(density.ignored[1].find("«" + std::string(32, '7') + "…»"), std::string::npos) << density.ignored[1];
     // A long value is cut where a character starts, never inside one.
     const std::string cyrillic = std::string(31, 'x') + "ж" + "yyyy";
-    const ScreenDensity cut = ChooseScreenDensity(cyrillic.c_str(), kNone);
+    const ScreenDensity cut = ChooseScreenDensity(cyrillic.c_str(), std::nullopt);
     ASSERT_EQ(cut.ignored.size(), 1u);
     EXPECT_NE(cut.ignored[0].find("«" + std::string(31, 'x') + "ж…»"), std::string::npos) << cut.ignored[0];
+}
+
+// The user's scale holds on every screen: the density says it was given. A desktop's setting is
+// named as its platform names it.
+TEST(ChooseScreenDensity, SaysWhetherTheUsersScaleChoseIt) {
+    const DensitySetting monitor{"DPI", "144"};
+    EXPECT_TRUE(ChooseScreenDensity("1.5", monitor).scaleGiven);
+    EXPECT_FALSE(ChooseScreenDensity(nullptr, monitor).scaleGiven);
+    EXPECT_FALSE(ChooseScreenDensity("", monitor).scaleGiven);
+    EXPECT_FALSE(ChooseScreenDensity("4", monitor).scaleGiven);
+    const ScreenDensity wrong = ChooseScreenDensity(nullptr, DensitySetting{"DPI", "0"});
+    ASSERT_EQ(wrong.ignored.size(), 1u);
+    EXPECT_EQ(wrong.ignored[0].rfind("DPI «0» ", 0), 0u) << wrong.ignored[0];
 }
 
 }  // namespace

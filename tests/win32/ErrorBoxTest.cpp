@@ -1,5 +1,6 @@
 // The error box: the system's message box, owned by the form, with the stop icon and OK; while it
 // is open the program's windows take nothing, and afterwards the entry has the keyboard again.
+// Windows' box waits in a loop of its own: it has told of its closing by the time Show returns.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -35,9 +36,32 @@ HWND MessageBoxOf(HWND owner) {
 
 // What the box showed, read while it was open.
 struct Seen {
-    bool open = false, modal = false, ownerDisabled = false;
+    bool open = false, ownerDisabled = false;
     std::wstring title, message;
     HICON icon = nullptr;
+};
+
+// Read from the box's own loop, which runs the thread's timers, then OK.
+HWND reading = nullptr;
+Seen seen;
+
+void ReadTheBox(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    const HWND box = MessageBoxOf(reading);
+    if (!box) return;
+    seen.open = true;
+    seen.ownerDisabled = !IsWindowEnabled(reading);
+    seen.title = TextOf(box);
+    seen.message = TextOf(GetDlgItem(box, 0xFFFF));
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        if ((GetWindowLongPtrW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
+            seen.icon = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0));
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+}
+
+struct Closings : ErrorBoxPeerEvents {
+    int count = 0;
+    void Closed() override { ++count; }
 };
 
 TEST(ErrorBox, IsTheSystemsMessageBoxOfTheFormWithTheStopIcon) {
@@ -51,31 +75,19 @@ TEST(ErrorBox, IsTheSystemsMessageBoxOfTheFormWithTheStopIcon) {
     ASSERT_TRUE(RunUntil([window] { return GetActiveWindow() == window; }));
     SendMessageW(entry, EM_SETSEL, 1, 2);
 
-    Seen seen;
-    // Read from the box's own loop, which runs the program's timers, then OK.
-    widget_set::StartTimer(0.3, [&seen, window] {
-        const HWND box = MessageBoxOf(window);
-        if (!box) return;
-        seen.open = true;
-        seen.modal = widget_set::ModalWindowOpen();
-        seen.ownerDisabled = !IsWindowEnabled(window);
-        seen.title = TextOf(box);
-        seen.message = TextOf(GetDlgItem(box, 0xFFFF));
-        for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-            if ((GetWindowLongPtrW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
-                seen.icon = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0));
-        PostMessageW(box, WM_COMMAND, IDOK, 0);
-    });
-    widget_set::ShowErrorBox(
-        "Quarvel", "«abc» не является правильным числом", &form.Peer(), 96, TFont{}, clBtnFace, nullptr);
+    reading = window;
+    SetTimer(nullptr, 0, 300, ReadTheBox);
+    Closings closings;
+    const std::unique_ptr<ErrorBoxPeer> box = widget_set::NewErrorBox(closings);
+    box->Show("Quarvel", "«abc» не является правильным числом", &form.Peer());
+    EXPECT_EQ(closings.count, 1);
     ASSERT_TRUE(seen.open);
-    EXPECT_TRUE(seen.modal);
     EXPECT_TRUE(seen.ownerDisabled);
     EXPECT_EQ(seen.title, L"Quarvel");
     EXPECT_EQ(seen.message, Widen("«abc» не является правильным числом"));
     EXPECT_EQ(seen.icon, LoadIconW(nullptr, IDI_HAND));
 
-    EXPECT_FALSE(widget_set::ModalWindowOpen());
+    EXPECT_TRUE(IsWindowEnabled(window));
     ASSERT_TRUE(RunUntil([entry] { return GetFocus() == entry; }));
     DWORD start = 0, end = 0;
     SendMessageW(entry, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));

@@ -15,18 +15,18 @@ TEST(HintWindow, IsATooltipShownWhereAskedAndMeasuredAsItShows) {
     std::unique_ptr<HintWindowPeer> hint = widget_set::NewHintWindow();
     const TFont font;
     const char* text = "Сопротивление резистора R2, кОм";
-    const ScreenRect measured = hint->CalcHintRect(1280, text, font, 96);
+    const ScreenRect measured = hint->Measure(text, font, 0);
     EXPECT_EQ(measured.x, 0);
     EXPECT_GT(measured.w, 100);
     EXPECT_FALSE(hint->Showing());
 
-    hint->ActivateHint({120, 240, measured.w, measured.h}, text, font, 96);
+    hint->ActivateHint({120, 240, measured.w, measured.h}, text, font);
     ASSERT_TRUE(hint->Showing());
     const ScreenRect shown = hint->BoundsRect();
     EXPECT_EQ(shown.x, 120);
     EXPECT_EQ(shown.y, 240);
     // Measured again, the text takes what the tooltip took for it.
-    EXPECT_EQ(hint->CalcHintRect(1280, text, font, 96), (ScreenRect{0, 0, shown.w, shown.h}));
+    EXPECT_EQ(hint->Measure(text, font, 0), (ScreenRect{0, 0, shown.w, shown.h}));
     // The tooltip's own window, topmost, drawing the text as written.
     const HWND window = WindowFromPoint({125, 245});
     ASSERT_NE(window, nullptr);
@@ -37,8 +37,8 @@ TEST(HintWindow, IsATooltipShownWhereAskedAndMeasuredAsItShows) {
     hint->Hide();
     EXPECT_FALSE(hint->Showing());
     EXPECT_EQ(hint->BoundsRect(), ScreenRect{});
-    // Wider than the screen allows, the text wraps: as wide as allowed at most, taller.
-    const ScreenRect wrapped = hint->CalcHintRect(shown.w / 2, text, font, 96);
+    // Wrapped, the text is as wide as allowed at most, and taller.
+    const ScreenRect wrapped = hint->Measure(text, font, shown.w / 2);
     EXPECT_LE(wrapped.w, shown.w / 2);
     EXPECT_GT(wrapped.h, shown.h);
 }

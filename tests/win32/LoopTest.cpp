@@ -1,8 +1,8 @@
-// The loop: posted jobs, timers, and the user's input shown to the observer on its way.
+// The loop: posted messages, timers, the user's input shown to the application on its way, and the
+// loop's end when the display closes.
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -13,55 +13,79 @@ namespace {
 
 using namespace win32_test;
 
-TEST(Loop, PostedJobsRunInTheirOrderOnceTheCallerIsDone) {
+TEST(Loop, PostedMessagesComeInTheirOrderOnceTheCallerIsDone) {
+    Observer& observer = DisplayObserver();
+    observer.posted = 0;
     std::vector<int> ran;
-    widget_set::Post([&ran] {
-        ran.push_back(1);
-        widget_set::Post([&ran] { ran.push_back(3); });  // after those posted before it
-    });
-    widget_set::Post([&ran] { ran.push_back(2); });
+    observer.OnPosted = [&ran, &observer] {
+        ran.push_back(observer.posted);
+        if (observer.posted == 1) widget_set::Post();  // after those posted before it
+    };
+    widget_set::Post();
+    widget_set::Post();
     EXPECT_TRUE(ran.empty());
     ASSERT_TRUE(RunUntil([&ran] { return ran.size() == 3; }));
     EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
+    observer.OnPosted = nullptr;
 }
 
-TEST(Loop, ATimerRunsOnceUnlessStoppedFirst) {
-    int first = 0, stopped = 0, later = 0;
-    const widget_set::TimerId a = widget_set::StartTimer(0.05, [&first] { ++first; });
-    const widget_set::TimerId b = widget_set::StartTimer(0.05, [&stopped] { ++stopped; });
-    const widget_set::TimerId c = widget_set::StartTimer(0.3, [&later] { ++later; });
-    EXPECT_EQ((std::set<widget_set::TimerId>{a, b, c}).size(), 3u);
-    EXPECT_EQ((std::set<widget_set::TimerId>{a, b, c}).count(0), 0u);
-    widget_set::StopTimer(b);
-    widget_set::StopTimer(b);  // twice does no harm
-    ASSERT_TRUE(RunUntil([&later] { return later == 1; }));
-    EXPECT_EQ(first, 1);
-    EXPECT_EQ(stopped, 0);
+// The one timer expires once; set again, at the new time only; stopped, not at all. The loop's clock
+// goes on meanwhile.
+TEST(Loop, TheTimerExpiresOnceUnlessStoppedOrSetAgain) {
+    Observer& observer = DisplayObserver();
+    observer.expired = 0;
+    const double start = widget_set::Clock();
+    widget_set::StartTimer(0.05);
+    ASSERT_TRUE(RunUntil([&observer] { return observer.expired == 1; }));
+    EXPECT_GT(widget_set::Clock(), start);
+    widget_set::StartTimer(0.05);
+    widget_set::StartTimer(0.2);  // only at the new time
+    Settle(std::chrono::milliseconds(100));
+    EXPECT_EQ(observer.expired, 1);
+    ASSERT_TRUE(RunUntil([&observer] { return observer.expired == 2; }));
+    widget_set::StartTimer(0.05);
+    widget_set::StopTimer();
+    widget_set::StopTimer();  // twice does no harm
     Settle();
-    EXPECT_EQ(first, 1);
-    widget_set::StopTimer(a);  // run: nothing to stop
+    EXPECT_EQ(observer.expired, 2);
 }
 
-// An error a job raises leaves the loop where the caller of HandleEvents sees it, as one raised
-// in a handler does; the loop goes on after it.
-TEST(Loop, AJobsErrorReachesTheLoopsCallerAndTheLoopGoesOn) {
-    bool after = false;
-    widget_set::Post([] { throw Exception("ошибка задания"); });
-    widget_set::Post([&after] { after = true; });
+// An error a posted message raises leaves the loop where its caller sees it, as one raised in a
+// handler does; the loop goes on after it.
+TEST(Loop, AnErrorOnTheWayReachesTheLoopsCallerAndTheLoopGoesOn) {
+    Observer& observer = DisplayObserver();
+    observer.posted = 0;
+    observer.OnPosted = [&observer] {
+        if (observer.posted == 1) throw Exception("ошибка задания");
+    };
+    widget_set::Post();
+    widget_set::Post();
     try {
-        RunUntil([&after] { return after; });
-        FAIL() << "the job's error was lost";
+        RunUntil([&observer] { return observer.posted == 2; });
+        FAIL() << "the error was lost";
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), "ошибка задания");
     }
-    EXPECT_TRUE(RunUntil([&after] { return after; }));
+    EXPECT_TRUE(RunUntil([&observer] { return observer.posted == 2; }));
+    observer.OnPosted = nullptr;
 }
 
-TEST(Loop, EndsOnQuit) {
-    PostQuitMessage(0);
-    int handled = 0;
-    while (widget_set::HandleEvents() && ++handled < 1000) {}
-    EXPECT_LT(handled, 1000);
+// Closed from within the loop, the display ends it once the message under way is done, and what
+// was left for the loop goes unheard.
+TEST(Loop, EndsWhenTheDisplayCloses) {
+    Observer& observer = DisplayObserver();
+    observer.posted = 0;
+    observer.OnPosted = [] {
+        widget_set::Close();
+        widget_set::Post();
+    };
+    widget_set::Post();
+    EXPECT_TRUE(widget_set::RunLoop());
+    EXPECT_EQ(observer.posted, 1);
+    observer.OnPosted = nullptr;
+    widget_set::Open(observer);  // for the tests after this one
+    Settle();
+    EXPECT_EQ(observer.posted, 1);
 }
 
 // The observer sees the pointer over a form, at a point of its client area, the pointer leaving the
@@ -80,7 +104,7 @@ TEST(Loop, TheObserverSeesTheUsersInputOnItsWay) {
     observer.seen.clear();
     SetCursorPos(inside.x, inside.y);
     ASSERT_TRUE(RunUntil([&observer] { return !observer.seen.empty(); }));
-    EXPECT_EQ(observer.form, &events);
+    EXPECT_EQ(observer.form, form.get());
     EXPECT_EQ(observer.client.x, 40);
     EXPECT_EQ(observer.client.y, 30);
     EXPECT_EQ(observer.screen.x, inside.x);

@@ -14,10 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "InputObserver.h"
+#include "LoopEvents.h"
 #include "WidgetSet.h"
 #include "Win32Control.h"
 #include "Win32Form.h"
+#include "Win32Windows.h"
 
 namespace win32_test {
 
@@ -55,12 +56,13 @@ public:
     void HighlightChanged() override { ++highlightChanges; }
 };
 
-class Observer : public InputObserver {
+class Observer : public LoopEvents {
 public:
     std::vector<std::string> seen;
-    FormPeerEvents* form = nullptr;
+    int expired = 0, posted = 0;
+    const FormPeer* form = nullptr;
     POINT client{}, screen{};
-    void PointerMoved(FormPeerEvents* over, int clientX, int clientY, int screenX, int screenY) override {
+    void PointerMoved(const FormPeer* over, int clientX, int clientY, int screenX, int screenY) override {
         form = over;
         client = {clientX, clientY};
         screen = {screenX, screenY};
@@ -68,7 +70,13 @@ public:
     }
     void PointerLeft() override { seen.push_back("left"); }
     void ButtonOrKey() override { seen.push_back("button or key"); }
-    void WindowHidden() override { seen.push_back("hidden"); }
+    void FormHidden() override { seen.push_back("hidden"); }
+    void TimerExpired() override { ++expired; }
+    void Posted() override {
+        ++posted;
+        if (OnPosted) OnPosted();
+    }
+    std::function<void()> OnPosted;  // what a posted message does
 };
 
 // The display opened once, as the program opens it, seen by one observer.
@@ -90,7 +98,7 @@ inline bool RunUntil(const std::function<bool()>& done,
         UINT_PTR id = SetTimer(nullptr, 0, 20, nullptr);
         ~Tick() { KillTimer(nullptr, id); }
     } tick;
-    while (!done() && std::chrono::steady_clock::now() < end) widget_set::HandleEvents();
+    while (!done() && std::chrono::steady_clock::now() < end) HandleNextMessage();
     return done();
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "AccessModule.h"
+#include "AtspiWatch.h"
 #include "StatusWatch.h"
 #include "WidgetSet.h"
 
@@ -96,4 +97,9 @@ void widget_set::WatchAssistiveTechnologies(AccessibleApplication& application) 
     if (const char* off = std::getenv("NO_AT_BRIDGE"); off && std::strcmp(off, "1") == 0) return;
     watch = std::make_unique<StatusWatch>(LoadBridge);
     if (!watch->Start(std::getenv("DBUS_SESSION_BUS_ADDRESS"), std::getenv("XDG_RUNTIME_DIR"))) watch.reset();
+}
+
+void StopWatchingAssistiveTechnologies() {
+    watch.reset();
+    root = nullptr;
 }

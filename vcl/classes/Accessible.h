@@ -121,6 +121,8 @@ public:
     // A window opened or closed; the sink hears of it.
     void AddWindow(Accessible& window);
     void RemoveWindow(Accessible& window);
+    // The application has gone, and its windows with it: the sink heard so.
+    void ForgetWindows() { windows_.clear(); }
 
 private:
     std::vector<Accessible*> windows_;

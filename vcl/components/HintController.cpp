@@ -4,6 +4,7 @@
 
 #include "TControl.h"
 #include "TForm.h"
+#include "WidgetSet.h"
 
 HintController::~HintController() { Hide(); }
 
@@ -31,8 +32,8 @@ void HintController::PointerAt(const TControl* control, int x, int y) {
     }
     if (!control_ || spent_ || window_.Showing()) return;
     // The pause counts from the pointer's last move.
-    widget_set::StopTimer(pause_);
-    pause_ = widget_set::StartTimer(HintPause, [this] {
+    timers_.Stop(pause_);
+    pause_ = timers_.Start(HintPause, [this] {
         pause_ = 0;
         Show();
     });
@@ -47,15 +48,21 @@ void HintController::Show() {
     rect.y = below + rect.h <= screen.y + screen.h ? below : y_ - rect.h;
     window_.ActivateHint(rect, text_, font_);
     spent_ = true;
-    hidePause_ = widget_set::StartTimer(HintHidePause, [this] {
+    hidePause_ = timers_.Start(HintHidePause, [this] {
         hidePause_ = 0;
         window_.Hide();
     });
 }
 
 void HintController::Hide() {
-    widget_set::StopTimer(pause_);
-    widget_set::StopTimer(hidePause_);
+    timers_.Stop(pause_);
+    timers_.Stop(hidePause_);
     pause_ = hidePause_ = 0;
     window_.Hide();
+}
+
+void HintController::Release() {
+    Hide();
+    control_ = nullptr;
+    window_.Release();
 }

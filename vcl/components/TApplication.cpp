@@ -1,8 +1,11 @@
 #include "TApplication.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
+#include "ScreenDensity.h"
+#include "TControl.h"
 #include "TForm.h"
 #include "TScreen.h"
 #include "WidgetSet.h"
@@ -19,35 +22,57 @@ TApplication::~TApplication() { DestroyComponents(); }
 
 void TApplication::Initialize() {
     if (displayOpen_) return;
-    const ScreenDensity density = widget_set::Open(*this);
+    const ScreenDensity density = ChooseScreenDensity(std::getenv("QUARVEL_SCALE"), widget_set::Open(*this));
     displayOpen_ = true;
     // A setting of the user's that makes no sense is named, and the program goes on without it.
     for (const std::string& ignored : density.ignored)
         std::fprintf(stderr, "%s: %s\n", title_.c_str(), ignored.c_str());
     TheScreen->SetPixelsPerInch(density.pixelsPerInch);
+    TheScreen->SetScaleGiven(density.scaleGiven);
 }
 
 void TApplication::SetWindowClass(const std::string& instance) { widget_set::SetWindowClass(instance); }
 
 void TApplication::Run() {
-    if (!mainForm_) return;
+    if (!mainForm_ || terminated_) return;
     // After the frame is on the screen, not while it is drawn: nothing of it delays the first frame.
-    mainForm_->OnFirstDrawn = [this] { widget_set::Post([this] { widget_set::WatchAssistiveTechnologies(*this); }); };
-    running_ = true;
+    mainForm_->OnFirstDrawn = [this] { QueueAsyncCall([this] { widget_set::WatchAssistiveTechnologies(*this); }); };
     mainForm_->Show();
-    // The loop ends when the main form is closed, even if another window (an error box) were still
-    // open. A main form the window manager has minimised, or shows on another desktop, is still open.
-    while (mainForm_->Visible() && widget_set::HandleEvents()) {}
-    // Assistive technologies find the objects gone before the controls are.
-    if (AccessibleSink* sink = AccessibilitySink()) sink->Gone(*this);
+    EnterLoop();
 }
 
-bool TApplication::ModalBoxOpen() const { return widget_set::ModalWindowOpen(); }
+void TApplication::EnterLoop() {
+    if (looping_) return;
+    looping_ = true;
+    bool ended = false;
+    try {
+        ended = widget_set::RunLoop();
+    } catch (...) {
+        looping_ = false;  // an error the loop could not report ends it: the program's entry reports it
+        throw;
+    }
+    // The loop ended by the program's end, or because the display went. Where it returned at once,
+    // the page's loop runs the program from here on.
+    if (ended) Finish();
+}
 
-bool TApplication::Terminating() const { return running_ && mainForm_ && !mainForm_->Visible(); }
+void TApplication::Terminate() {
+    if (!displayOpen_) {
+        Finish();
+        return;
+    }
+    if (!terminated_) {
+        terminated_ = true;
+        // An open error box is answered first: its closing ends the program.
+        QueueAsyncCall([this] {
+            if (!errorBox_) Finish();
+        });
+    }
+    EnterLoop();
+}
 
-void TApplication::PointerMoved(FormPeerEvents* form, int clientX, int clientY, int screenX, int screenY) {
-    hints_.PointerMoved(dynamic_cast<TForm*>(form), clientX, clientY, screenX, screenY);
+void TApplication::PointerMoved(const FormPeer* form, int clientX, int clientY, int screenX, int screenY) {
+    hints_.PointerMoved(TheScreen->FormOf(form), clientX, clientY, screenX, screenY);
 }
 
 void TApplication::HandleException(const std::exception_ptr& error) {
@@ -74,9 +99,66 @@ void TApplication::ShowException(const Exception& error) {
         std::fprintf(stderr, "%s: %s\n", title_.c_str(), error.Message().c_str());
         return;
     }
-    // The message font is the desktop's default, the one a form's text takes unless it says
-    // otherwise: the same face on every machine that has the program's fonts. The box is a dialog,
-    // on the button face.
+    errors_.push_back(error.Message());
+    if (!errorBox_) ShowNextError();
+}
+
+void TApplication::ShowNextError() {
+    focusForm_ = nullptr;
+    focused_ = nullptr;
+    for (TForm* form : TheScreen->Forms())
+        if (TControl* control = form->FocusedControl()) {
+            focusForm_ = form;
+            focused_ = control;
+        }
     FormPeer* owner = mainForm_ && mainForm_->Visible() ? &mainForm_->Peer() : nullptr;
-    widget_set::ShowErrorBox(title_, error.Message(), owner, TheScreen->PixelsPerInch(), TFont{}, clBtnFace, this);
+    errorBox_ = widget_set::NewErrorBox(*this);
+    errorBox_->SetPixelsPerInch(TheScreen->PixelsPerInch());
+    errorBox_->Show(title_, errors_.front(), owner);
+}
+
+// The box may tell of its closing from its own button's handling, or before Show has returned: the
+// rest waits until the loop comes round.
+void TApplication::Closed() {
+    QueueAsyncCall([this] { ErrorBoxDone(); });
+}
+
+void TApplication::ErrorBoxDone() {
+    if (!errorBox_) return;  // the program ended meanwhile
+    errorBox_.reset();
+    errors_.pop_front();
+    // The control that had the keyboard has it back as it was: its peer's focus, not the control's,
+    // which would select the entry box's whole text.
+    const auto& forms = TheScreen->Forms();
+    if (focusForm_ && std::find(forms.begin(), forms.end(), focusForm_) != forms.end() && focusForm_->Showing()) {
+        const auto& controls = focusForm_->Controls();
+        if (std::find(controls.begin(), controls.end(), focused_) != controls.end() && focused_->Visible())
+            focused_->Peer().SetFocus();
+    }
+    focusForm_ = nullptr;
+    focused_ = nullptr;
+    if (!errors_.empty())
+        ShowNextError();
+    else if (terminated_)
+        Finish();
+}
+
+void TApplication::Finish() {
+    // Assistive technologies find the objects gone before the controls are.
+    if (AccessibleSink* sink = AccessibilitySink(); sink && displayOpen_) sink->Gone(*this);
+    ForgetWindows();
+    hints_.Release();
+    errorBox_.reset();
+    errors_.clear();
+    focusForm_ = nullptr;
+    focused_ = nullptr;
+    DestroyComponents();
+    mainForm_ = nullptr;
+    TheScreen->ReleaseCursors();
+    timers_.Clear();
+    asyncCalls_.Clear();
+    if (displayOpen_) widget_set::Close();
+    displayOpen_ = false;
+    terminated_ = false;
+    looping_ = false;
 }

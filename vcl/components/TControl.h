@@ -88,7 +88,7 @@ public:
     bool Live() const override { return live_; }
     void SetLive(bool live) { live_ = live; }
 
-    // The form calls these: its font changed; its window is about to open, so text can be measured.
+    // The form calls these: its font changed; its window is about to open, so its text takes its size.
     void ParentFontChanged();
     virtual void DisplayReady() {}
 
@@ -98,7 +98,7 @@ protected:
     virtual void FontChanged() {}
     virtual void ColorChanged() {}
     virtual void VisibleChanged() {}
-    // The window is on screen; measuring text works only then, and as the window opens.
+    // The window is on the screen; or it is, or is opening, when text takes its size.
     bool Showing() const;
     bool OnScreenOrOpening() const;
     // A request from outside may act on the control now: it is visible on a shown form, no modal

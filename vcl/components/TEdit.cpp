@@ -6,6 +6,7 @@
 #include "FontProperties.h"
 #include "LayoutValues.h"
 #include "PastedLine.h"
+#include "TApplication.h"
 #include "WidgetSet.h"
 
 // The peer tells the box of the user's edits through EditPeerEvents, which the box is.
@@ -48,7 +49,7 @@ int TEdit::CharacterAt(int x, int y) const { return Edit().CharacterAt(x, y); }
 
 bool TEdit::RequestText(const std::string& text) {
     if (!AcceptsRequests()) return false;
-    widget_set::Post([this, alive = Lifetime(), line = PastedLine(text, MaxRequestedLength)] {
+    Application->QueueAsyncCall([this, alive = Lifetime(), line = PastedLine(text, MaxRequestedLength)] {
         if (!alive.expired() && AcceptsRequests()) SetText(line);
     });
     return true;

@@ -9,35 +9,21 @@
 #include "MulDiv.h"
 #include "Reader.h"
 #include "Resources.h"
+#include "TApplication.h"
 #include "TControl.h"
 #include "TMainMenu.h"
 #include "TScreen.h"
 #include "WidgetSet.h"
 
-namespace {
-// The drag cursor's picture, its arrow tip at the top-left corner: the platforms have no such
-// cursor of their own.
-constexpr const char* DragCursorPicture = "drag.png";
-
-const TPicture* DragCursor() {
-    static const TPicture picture = [] {
-        try {
-            return TPicture::FromResource(DragCursorPicture);
-        } catch (const Exception&) {
-            return TPicture();  // without its picture the drag cursor is the arrow
-        }
-    }();
-    return picture.Empty() ? nullptr : &picture;
-}
-}  // namespace
-
 // The peer tells the form of the user's doing through FormPeerEvents, which the form is.
 TForm::TForm(TComponent* owner) : TComponent(owner), peer_(widget_set::NewForm(*this)) {
     peer_->SetClientSize(clientWidth_, clientHeight_);
     SetColor(color_);
+    TheScreen->AddForm(*this);
 }
 
 TForm::~TForm() {
+    TheScreen->RemoveForm(*this);
     // Controls and the menu leave the window before the window goes.
     DestroyComponents();
 }
@@ -129,8 +115,9 @@ void TForm::ScaleBy(int m, int d) {
     SetFont(font);  // the controls that take the form's font take it scaled
 }
 
+// A scale the user chose holds on every monitor.
 void TForm::DensityChanged(int pixelsPerInch) {
-    if (pixelsPerInch_ <= 0 || pixelsPerInch == pixelsPerInch_) return;
+    if (TheScreen->ScaleGiven() || pixelsPerInch_ <= 0 || pixelsPerInch == pixelsPerInch_) return;
     ScaleBy(pixelsPerInch, pixelsPerInch_);
     pixelsPerInch_ = pixelsPerInch;
 }
@@ -162,7 +149,7 @@ TControl* TForm::ControlAt(int x, int y) const {
 void TForm::UpdateCursor(int x, int y) {
     const TControl* control = y >= 0 ? ControlAt(x, y) : nullptr;
     const TCursor cursor = control ? control->Cursor() : crDefault;
-    peer_->ShowCursor(cursor, cursor == crDrag ? DragCursor() : nullptr);
+    peer_->ShowCursor(cursor, TheScreen->DrawnCursor(cursor));
 }
 
 void TForm::Show() {
@@ -173,16 +160,25 @@ void TForm::Show() {
     FocusFrom(0);
 }
 
-void TForm::Close() { peer_->Hide(); }
+// The main form closing ends the program, as the toolkit has it.
+void TForm::Close() {
+    peer_->Hide();
+    if (Application->MainForm() == this) Application->Terminate();
+}
 
 bool TForm::Visible() const { return peer_->Visible(); }
 
 bool TForm::Showing() const { return peer_->Showing(); }
 
 void TForm::SelectNext() {
+    const auto focused = std::find(controls_.begin(), controls_.end(), FocusedControl());
+    FocusFrom(focused == controls_.end() ? 0 : static_cast<std::size_t>(focused - controls_.begin()) + 1);
+}
+
+TControl* TForm::FocusedControl() const {
     const auto focused =
         std::find_if(controls_.begin(), controls_.end(), [](const TControl* c) { return c->Peer().Focused(); });
-    FocusFrom(focused == controls_.end() ? 0 : static_cast<std::size_t>(focused - controls_.begin()) + 1);
+    return focused == controls_.end() ? nullptr : *focused;
 }
 
 void TForm::FocusFrom(std::size_t start) {

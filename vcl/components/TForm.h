@@ -74,7 +74,7 @@ public:
     void Show();
     // The window is being opened: its controls take their places for it.
     bool Opening() const { return opening_; }
-    // Closes the window; when it is the main form, the message loop ends.
+    // Closes the window; when it is the application's main form, the program ends.
     void Close();
     // Shown and not closed: a window the window manager has minimised, or shows on another
     // desktop, is still visible.
@@ -84,6 +84,8 @@ public:
     // Gives the focus to the next windowed control after the focused one (the first one after
     // the last), as Tab does.
     void SelectNext();
+    // The control that has the keyboard, or null.
+    TControl* FocusedControl() const;
 
     // Reads the embedded layout of that file name into this form, through the form's registered
     // class: sets the form's properties, creates its components and points its fields at them;

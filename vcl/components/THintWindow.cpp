@@ -4,17 +4,21 @@
 #include "WidgetSet.h"
 
 HintWindowPeer& THintWindow::Peer() const {
-    if (!peer_) peer_ = widget_set::NewHintWindow();
+    if (!peer_) {
+        peer_ = widget_set::NewHintWindow();
+        peer_->SetPixelsPerInch(TheScreen->PixelsPerInch());
+    }
     return *peer_;
 }
 
 ScreenRect THintWindow::CalcHintRect(int maxWidth, const std::string& text, const TFont& font) const {
-    return Peer().CalcHintRect(maxWidth, text, font, TheScreen->PixelsPerInch());
+    const ScreenRect line = Peer().Measure(text, font, 0);
+    return line.w <= maxWidth ? line : Peer().Measure(text, font, maxWidth);
 }
 
 void THintWindow::ActivateHint(const ScreenRect& rect, const std::string& text, const TFont& font) {
     caption_ = text;
-    Peer().ActivateHint(rect, text, font, TheScreen->PixelsPerInch());
+    Peer().ActivateHint(rect, text, font);
 }
 
 void THintWindow::Hide() {

@@ -5,11 +5,11 @@
 #include "LabelPeer.h"
 #include "TControl.h"
 
-// A line of text. Opaque labels paint their background in their colour. An auto-sized label
-// takes the size of its text once text can be measured and the label is visible (as its form
-// opens, when it is made visible, and on each caption change while shown); while its caption
-// is empty it keeps the size it was given. A hidden label is measured when it is made visible,
-// so that its font is not opened before it is needed.
+// A line of text. Opaque labels paint their background in their colour. An auto-sized label takes
+// the size of its text once its form opens and while the label is visible (as its form opens, when
+// it is made visible, and on each caption change while shown); while its caption is empty it keeps
+// the size it was given. Text is measured no sooner: a form is made, read and scaled before the
+// display is asked anything, and a hidden label's font is not opened before it is needed.
 class TLabel : public TControl {
 public:
     explicit TLabel(TComponent* owner);

@@ -5,7 +5,6 @@
 #include "Reader.h"
 #include "TApplication.h"
 #include "TMainMenu.h"
-#include "WidgetSet.h"
 
 void TMenuItem::SetCaption(std::string caption) {
     caption_ = std::move(caption);
@@ -77,7 +76,7 @@ bool TMenuItem::RequestAction(int index) {
         return menu_ && menu_->ItemShowing(*this) && !Application->ModalBoxOpen() && !Application->Terminating();
     };
     if (index != 0 || !items_.empty() || !acts()) return false;
-    widget_set::Post([this, alive = Lifetime(), acts] {
+    Application->QueueAsyncCall([this, alive = Lifetime(), acts] {
         if (!alive.expired() && acts()) menu_->Pick(*this);
     });
     return true;

@@ -10,3 +10,6 @@
 Fl_Font ToFlFont(const TFont& font);
 
 inline Fl_Fontsize ToFlFontSize(const TFont& font) { return static_cast<Fl_Fontsize>(font.PixelHeight()); }
+
+// Lets go of the faces made for toolkit fonts, and of what FLTK opened for them: the display closes.
+void ForgetFonts();

@@ -1,5 +1,5 @@
 // The FLTK widget set's display: the connection to the X server, every event on its way to its
-// window, the screen, and the error box.
+// window, and the screen.
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 #include <FL/x.H>
@@ -9,24 +9,21 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "ErrorBox.h"
+#include "AtspiWatch.h"
 #include "Exception.h"
-#include "FlColor.h"
 #include "FlFont.h"
 #include "FltkForm.h"
-#include "FltkHintWindow.h"
 #include "FltkInternals.h"
+#include "FltkLoop.h"
 #include "FltkMenu.h"
 #include "MenuPulldown.h"
 #include "PointerCursor.h"
-#include "ScreenDensity.h"
+#include "PostToLoop.h"
 #include "ShortcutKeys.h"
 #include "WidgetSet.h"
 #include "XftDpi.h"
 
 namespace {
-InputObserver* observer = nullptr;
-
 // A request that failed (a window that had already gone, say) is no reason to end the program.
 int IgnoreProtocolError(Display*, XErrorEvent*) { return 0; }
 
@@ -63,15 +60,14 @@ bool OfferKey(int event, AccessibleSink& sink) {
 
 // What the pointer, the buttons and the keys do, for the application's hints.
 void Observe(int event, Fl_Window* window) {
+    LoopEvents* observer = LoopListener();
     if (!observer) return;
+    FltkForm* form = FltkForm::Of(window);
     switch (event) {
     case FL_ENTER:
     case FL_MOVE: {
-        // Over a hint the pointer is over no form.
-        FltkForm* form = FltkHintWindow::IsHint(window) ? nullptr : FltkForm::Of(window);
         const int origin = form ? form->ClientOrigin() : 0;
-        observer->PointerMoved(form ? &form->Events() : nullptr, Fl::event_x(), Fl::event_y() - origin,
-                               Fl::event_x_root(), Fl::event_y_root());
+        observer->PointerMoved(form, Fl::event_x(), Fl::event_y() - origin, Fl::event_x_root(), Fl::event_y_root());
         break;
     }
     case FL_LEAVE: observer->PointerLeft(); break;
@@ -79,7 +75,7 @@ void Observe(int event, Fl_Window* window) {
     case FL_KEYDOWN:
     case FL_MOUSEWHEEL: observer->ButtonOrKey(); break;
     case FL_HIDE:
-        if (!FltkHintWindow::IsHint(window)) observer->WindowHidden();
+        if (form) observer->FormHidden();
         break;
     default: break;
     }
@@ -104,7 +100,7 @@ int DispatchEvent(int event, Fl_Window* window) {
 
 namespace widget_set {
 
-ScreenDensity Open(InputObserver& inputObserver) {
+std::optional<DensitySetting> Open(LoopEvents& events) {
     FixFltkOptionsAtTheirDefaults();
     // The display is opened here rather than by FLTK, which ends the process when it cannot
     // open it: a missing display is an error like any other. The settings FLTK makes before it
@@ -114,22 +110,38 @@ ScreenDensity Open(InputObserver& inputObserver) {
     XSetLocaleModifiers("@im=");
     XSetIOErrorHandler(ConnectionLost);
     XSetErrorHandler(IgnoreProtocolError);
-    Display* display = XOpenDisplay(nullptr);
+    // Opened again after it was closed, the display is the connection FLTK kept.
+    Display* display = fl_display ? fl_display : XOpenDisplay(nullptr);
     if (!display) {
         const char* name = std::getenv("DISPLAY");
         throw Exception(std::string("Не удаётся открыть дисплей X") +
                         (name && *name ? " «" + std::string(name) + "»" : " (переменная DISPLAY не задана)"));
     }
-    fl_open_display(display);
+    if (display != fl_display) fl_open_display(display);
     Fl::event_dispatch(DispatchEvent);
-    observer = &inputObserver;
-    // The screen's density: the desktop's Xft.dpi, from the resources the connection brought with
-    // it, unless QUARVEL_SCALE says otherwise.
-    return ChooseScreenDensity(std::getenv("QUARVEL_SCALE"), XftDpiResource(XResourceManagerString(display)));
+    SetLoopListener(&events);
+    // The desktop's density: its Xft.dpi, from the resources the connection brought with it.
+    const std::optional<std::string> xftDpi = XftDpiResource(XResourceManagerString(display));
+    if (!xftDpi) return std::nullopt;
+    return DensitySetting{"Xft.dpi", *xftDpi};
+}
+
+// What the widget set keeps for the display goes; the connection stays, FLTK's, for FLTK to end with
+// the process.
+void Close() {
+    StopWatchingAssistiveTechnologies();
+    EndLoop();
+    DropPostedToLoop();
+    Fl::event_dispatch(nullptr);
+    SetLoopListener(nullptr);
+    ForgetFonts();
 }
 
 std::string ProgramName() { return program_invocation_short_name; }
 
+// X11's WM_CLASS: the instance, and the class FLTK makes of it, its first letter in capitals, which
+// the desktop matches to the desktop entry's StartupWMClass and shows as the program's name where no
+// entry claims the window.
 void SetWindowClass(const std::string& name) { Fl_Window::default_xclass(name.c_str()); }
 
 ScreenRect ScreenAt(int x, int y) {
@@ -139,13 +151,5 @@ ScreenRect ScreenAt(int x, int y) {
 }
 
 int PointerCursorDepth() { return ::PointerCursorDepth(); }
-
-void ShowErrorBox(const std::string& title, const std::string& message, FormPeer* owner, int pixelsPerInch,
-                  const TFont& font, TColor face, AccessibleApplication* application) {
-    Fl_Window* window = owner && owner->Visible() ? &FltkForm::Of(*owner).Window() : nullptr;
-    ::ShowErrorBox(title, message, window, pixelsPerInch, ToFlFont(font), ToFlColor(face), application);
-}
-
-bool ModalWindowOpen() { return Fl::modal() != nullptr; }
 
 }  // namespace widget_set

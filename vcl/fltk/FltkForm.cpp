@@ -7,6 +7,7 @@
 
 #include "FlColor.h"
 #include "FltkControl.h"
+#include "FltkCursor.h"
 #include "FltkMenu.h"
 #include "FormWindow.h"
 #include "PictureImage.h"
@@ -128,11 +129,9 @@ void FltkForm::RemoveControl(ControlPeer& peer) {
 
 void FltkForm::PointerMovedTo(int x, int y) { events_.PointerMovedTo(x, y - ClientOrigin()); }
 
-void FltkForm::ShowCursor(TCursor cursor, const TPicture* picture) {
-    if (picture && !picture->Empty()) {
-        if (!cursor_ || cursor_->data()[0] != reinterpret_cast<const char*>(picture->Pixels()))
-            cursor_ = ImageOf(*picture);
-        window_->cursor(cursor_.get(), 0, 0);
+void FltkForm::ShowCursor(TCursor cursor, const CursorPeer* drawn) {
+    if (const Fl_RGB_Image* image = drawn ? FltkCursor::Of(*drawn).Image() : nullptr) {
+        window_->cursor(image, 0, 0);
         return;
     }
     window_->cursor(StandardCursor(cursor));

@@ -39,7 +39,7 @@ public:
     void SetMenu(MenuPeer* menu, int barHeight) override;
     void InsertControl(ControlPeer& control, int index) override;
     void RemoveControl(ControlPeer& control) override;
-    void ShowCursor(TCursor cursor, const TPicture* picture) override;
+    void ShowCursor(TCursor cursor, const CursorPeer* drawn) override;
     void Show() override;
     void Hide() override;
     bool Visible() const override;
@@ -61,5 +61,4 @@ private:
     int barHeight_ = 0;
     std::vector<FltkControl*> controls_;  // z-order: the last on top
     std::unique_ptr<Fl_RGB_Image> icon_;
-    std::unique_ptr<Fl_RGB_Image> cursor_;
 };

@@ -4,6 +4,8 @@
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
 
+#include <algorithm>
+
 #include "FlColor.h"
 #include "FlFont.h"
 #include "MulDiv.h"
@@ -55,21 +57,17 @@ private:
 FltkHintWindow::FltkHintWindow() = default;
 FltkHintWindow::~FltkHintWindow() = default;
 
-bool FltkHintWindow::IsHint(const Fl_Window* window) { return dynamic_cast<const Box*>(window) != nullptr; }
-
-ScreenRect FltkHintWindow::CalcHintRect(int maxWidth, const std::string& text, const TFont& font,
-                                        int pixelsPerInch) const {
+ScreenRect FltkHintWindow::Measure(const std::string& text, const TFont& font, int wrapWidth) const {
     fl_open_display();
-    const int insetX = InsetX(pixelsPerInch), insetY = InsetY(pixelsPerInch);
-    const TextSize size = MeasureWrapped(text.c_str(), ToFlFont(font), ToFlFontSize(font), maxWidth - 2 * insetX);
+    const int insetX = InsetX(pixelsPerInch_), insetY = InsetY(pixelsPerInch_);
+    const TextSize size = MeasureWrapped(
+        text.c_str(), ToFlFont(font), ToFlFontSize(font), wrapWidth > 0 ? std::max(wrapWidth - 2 * insetX, 1) : 0);
     return {0, 0, size.w + 2 * insetX, size.h + 2 * insetY};
 }
 
-void FltkHintWindow::ActivateHint(const ScreenRect& rect, const std::string& text, const TFont& font,
-                                  int pixelsPerInch) {
+void FltkHintWindow::ActivateHint(const ScreenRect& rect, const std::string& text, const TFont& font) {
     caption_ = text;
     font_ = font;
-    pixelsPerInch_ = pixelsPerInch;
     if (!window_) window_ = std::make_unique<Box>(*this);
     window_->resize(rect.x, rect.y, rect.w, rect.h);
     window_->redraw();

@@ -1,51 +1,56 @@
-// The program's loop on FLTK's: posted requests, timers, and waiting for events.
+// The program's loop on FLTK's: posted messages, timers, and waiting for events.
+#include "FltkLoop.h"
+
 #include <FL/Fl.H>
 
-#include <map>
+#include <chrono>
 
-#include "PostToLoop.h"
+#include "LoopEvents.h"
 #include "WidgetSet.h"
 
-namespace widget_set {
-
 namespace {
-struct Timer {
-    TimerId id;
-    std::function<void()> expired;
-};
+LoopEvents* listener = nullptr;
+bool ended = false;
 
-// Never destroyed: the application stops its timers as the program ends, after other statics go.
-// A map keeps each timer in place, so FLTK is handed its address.
-std::map<TimerId, Timer>& Timers() {
-    static auto* timers = new std::map<TimerId, Timer>;
-    return *timers;
+void TimerExpired(void*) {
+    if (listener) listener->TimerExpired();
 }
 
-void TimerExpired(void* data) {
-    const auto timer = Timers().find(static_cast<Timer*>(data)->id);
-    const std::function<void()> expired = std::move(timer->second.expired);
-    Timers().erase(timer);
-    expired();
+// FLTK takes away every timeout of a callback where it is given no data.
+void PostedArrived(void*) {
+    if (listener) listener->Posted();
 }
 }  // namespace
 
-void Post(std::function<void()> job) { PostToLoop(std::move(job)); }
+LoopEvents* LoopListener() { return listener; }
+void SetLoopListener(LoopEvents* events) { listener = events; }
 
-TimerId StartTimer(double seconds, std::function<void()> expired) {
-    static TimerId last = 0;
-    const TimerId id = ++last == 0 ? ++last : last;
-    Timer& timer = Timers()[id] = Timer{id, std::move(expired)};
-    Fl::add_timeout(seconds, TimerExpired, &timer);
-    return id;
+void EndLoop() {
+    Fl::remove_timeout(TimerExpired);
+    Fl::remove_timeout(PostedArrived);
+    ended = true;
 }
 
-void StopTimer(TimerId id) {
-    const auto timer = Timers().find(id);
-    if (timer == Timers().end()) return;
-    Fl::remove_timeout(TimerExpired, &timer->second);
-    Timers().erase(timer);
+namespace widget_set {
+
+// FLTK runs a timeout of no time once the current event is done, in the order they were added.
+void Post() { Fl::add_timeout(0.0, PostedArrived); }
+
+void StartTimer(double seconds) {
+    Fl::remove_timeout(TimerExpired);
+    Fl::add_timeout(seconds, TimerExpired);
 }
 
-bool HandleEvents() { return Fl::wait() >= 0; }
+void StopTimer() { Fl::remove_timeout(TimerExpired); }
+
+double Clock() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+
+// Fl::wait() returns at once while no window is shown: the end comes after the main window has gone.
+bool RunLoop() {
+    constexpr double kForever = 1e20;
+    ended = false;
+    while (!ended && Fl::wait(kForever) >= 0) {}
+    return true;
+}
 
 }  // namespace widget_set

@@ -2,15 +2,26 @@
 
 #include <FL/Fl.H>
 
-#include <memory>
+#include <deque>
+#include <utility>
 
 namespace {
-void RunPosted(void* data) {
-    const std::unique_ptr<std::function<void()>> job(static_cast<std::function<void()>*>(data));
-    (*job)();
+std::deque<std::function<void()>> jobs;
+
+void RunPosted(void*) {
+    if (jobs.empty()) return;
+    const std::function<void()> job = std::move(jobs.front());
+    jobs.pop_front();
+    job();
 }
 }  // namespace
 
 void PostToLoop(std::function<void()> job) {
-    Fl::add_timeout(0.0, RunPosted, new std::function<void()>(std::move(job)));
+    jobs.push_back(std::move(job));
+    Fl::add_timeout(0.0, RunPosted);
+}
+
+void DropPostedToLoop() {
+    Fl::remove_timeout(RunPosted);
+    jobs.clear();
 }

@@ -10,5 +10,5 @@ TextSize MeasureWrapped(const char* text, Fl_Font font, Fl_Fontsize size, int ma
     fl_measure(text, width, height, 0);
     // A line drawn in a box exactly as wide as it measures may still have its last word wrapped.
     constexpr int kWrapSlack = 2;
-    return {std::min(width + kWrapSlack, maxWidth), height};
+    return {maxWidth > 0 ? std::min(width + kWrapSlack, maxWidth) : width + kWrapSlack, height};
 }

@@ -3,8 +3,13 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "Colors.h"
+
+// The language the toolkit's texts are written in, the program's and the toolkit's own messages
+// alike: Russian. A widget set asks for fonts that have its letters.
+inline constexpr std::string_view TextLanguage = "ru";
 
 // The styles the font faces here are drawn in.
 enum TFontStyle : std::uint8_t { fsBold, fsItalic };

@@ -41,25 +41,26 @@ std::string Quoted(std::string_view value) {
 }
 }  // namespace
 
-ScreenDensity ChooseScreenDensity(const char* scale, const std::optional<std::string>& xftDpi) {
+ScreenDensity ChooseScreenDensity(const char* scale, const std::optional<DensitySetting>& desktop) {
     ScreenDensity density;
     // An empty variable is one that is not set.
     if (scale && *scale) {
         const std::optional<double> factor = DecimalIn(scale);
         if (factor && *factor >= 1 && *factor <= 3) {
             density.pixelsPerInch = Rounded(*factor * DesignPixelsPerInch);
+            density.scaleGiven = true;
             return density;
         }
         density.ignored.push_back("QUARVEL_SCALE " + Quoted(scale) + " не учитывается: масштаб — число от 1 до 3");
     }
-    if (xftDpi) {
-        const std::optional<double> dpi = DecimalIn(*xftDpi);
+    if (desktop) {
+        const std::optional<double> dpi = DecimalIn(desktop->value);
         if (dpi && *dpi >= kLeastScreenDensity && *dpi <= kGreatestScreenDensity) {
             density.pixelsPerInch = std::clamp(Rounded(*dpi), LeastPixelsPerInch, GreatestPixelsPerInch);
             return density;
         }
-        density.ignored.push_back(
-            "Xft.dpi " + Quoted(*xftDpi) + " не учитывается: плотность экрана — число от 24 до 960 точек на дюйм");
+        density.ignored.push_back(desktop->name + " " + Quoted(desktop->value) +
+                                  " не учитывается: плотность экрана — число от 24 до 960 точек на дюйм");
     }
     return density;
 }

@@ -9,6 +9,7 @@
 #include "TPicture.h"
 
 class ControlPeer;
+class CursorPeer;
 class MenuPeer;
 
 // What a form's peer tells its form: the user's doing to the window, as it happens.
@@ -60,9 +61,9 @@ public:
     virtual void InsertControl(ControlPeer& control, int index) = 0;
     virtual void RemoveControl(ControlPeer& control) = 0;
 
-    // The pointer's cursor over the client area from now on; `picture` draws a cursor that the
-    // platform does not have (the arrow tip at its top-left corner), or is null.
-    virtual void ShowCursor(TCursor cursor, const TPicture* picture) = 0;
+    // The pointer's cursor over the client area from now on: `drawn` where it is one the platform
+    // does not have (made by widget_set::NewCursor), else the platform's own for `cursor`.
+    virtual void ShowCursor(TCursor cursor, const CursorPeer* drawn) = 0;
 
     virtual void Show() = 0;
     virtual void Hide() = 0;

@@ -17,7 +17,6 @@ public:
     struct Size {
         int width = 0, height = 0;
     };
-    // The size `text` takes in `font`, for a label that sizes itself to its text. Asked only while
-    // its form is on the screen: some platforms measure text only then.
+    // The size `text` takes on one line in `font`, for a label that sizes itself to its text.
     virtual Size TextSize(const std::string& text, const TFont& font) const = 0;
 };

@@ -39,8 +39,9 @@ public:
     virtual ~MenuPeer() = default;
 
     virtual void SetEntries(const std::vector<MenuEntry>& entries) = 0;
-    // The bar's text. Glyphs come at their size with the entries.
-    virtual void SetFont(const TFont& font) = 0;
+    // The bar's text, where the widget set draws the bar itself (a platform's own bar is in the
+    // desktop's menu font). Glyphs come at their size with the entries.
+    virtual void SetFont(const TFont& /*font*/) {}
     // Chooses the item as a click of the user's does.
     virtual void Pick(MenuPlace place) = 0;
 

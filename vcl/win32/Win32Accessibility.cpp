@@ -26,10 +26,10 @@ void Load(HMODULE module, const char* name, Function& function) {
     function = module ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name))) : nullptr;
 }
 
-// Never destroyed: windows the application destroys as the program ends are still forgotten.
+// The application destroys its controls before the program ends: their windows are forgotten by then.
 std::map<HWND, const Accessible*>& Described() {
-    static auto* described = new std::map<HWND, const Accessible*>;
-    return *described;
+    static std::map<HWND, const Accessible*> described;
+    return described;
 }
 
 Com com;
@@ -134,4 +134,10 @@ void StartDescribing() {
         return;
     com.services = static_cast<IAccPropServices*>(services);
     for (const auto& [window, control] : Described()) Annotate(window);
+}
+
+void StopDescribing() {
+    if (com.services) com.services->Release();
+    com = Com{};
+    started = false;
 }

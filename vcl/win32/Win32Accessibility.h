@@ -18,3 +18,5 @@ void ForgetDescription(HWND window);
 // Loads what annotating takes (COM and the annotation service) and describes every window known so
 // far. Called once the main window has been drawn, so that none of it delays the first frame.
 void StartDescribing();
+// Lets go of the annotation service: the display closes, the windows described are gone.
+void StopDescribing();

@@ -6,10 +6,10 @@
 #include "Win32Windows.h"
 
 namespace {
-// Never destroyed: the application's forms and controls go as the program ends, after other statics.
+// The application destroys its controls before the program ends: the table is empty by then.
 WindowTable<Win32Control>& Controls() {
-    static auto* controls = new WindowTable<Win32Control>;
-    return *controls;
+    static WindowTable<Win32Control> controls;
+    return controls;
 }
 }  // namespace
 

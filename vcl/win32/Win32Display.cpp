@@ -1,12 +1,10 @@
 // The Win32 widget set's display: the process's density awareness and the monitors' densities, the
-// screen, the pointer's cursor, the error box and assistive technologies.
+// screen, the pointer's cursor and assistive technologies.
 #include <windows.h>
 // After windows.h, which they need.
 #include <commctrl.h>
 #include <shellscalingapi.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <string>
 
 #include "Exception.h"
@@ -17,8 +15,6 @@
 #include "Win32Windows.h"
 
 namespace {
-int openErrorBoxes = 0;
-
 // The window scales itself to each monitor's density: Windows must not stretch its pixels. The
 // manifest asks for the same; where it has, this changes nothing.
 void AwareOfEachMonitorsDensity() {
@@ -51,16 +47,19 @@ std::wstring Capitalised(const std::string& name) {
 
 namespace widget_set {
 
-ScreenDensity Open(InputObserver& observer) {
+std::optional<DensitySetting> Open(LoopEvents& events) {
     AwareOfEachMonitorsDensity();
     INITCOMMONCONTROLSEX classes{sizeof classes, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&classes);
     if (!HasDesktop()) throw Exception("Не удаётся открыть рабочий стол Windows: окна не создаются");
-    SetObserver(&observer);
-    // The user's own density, where given and sensible, holds on every monitor.
-    const char* scale = std::getenv("QUARVEL_SCALE");
-    SetFollowsMonitorDensity(!(scale && *scale && ChooseScreenDensity(scale, std::nullopt).ignored.empty()));
-    return ChooseScreenDensity(scale, std::to_string(PrimaryMonitorDensity()));
+    SetLoopListener(&events);
+    return DensitySetting{"DPI", std::to_string(PrimaryMonitorDensity())};
+}
+
+void Close() {
+    StopDescribing();
+    EndLoop();
+    SetLoopListener(nullptr);
 }
 
 std::string ProgramName() {
@@ -72,6 +71,7 @@ std::string ProgramName() {
     return Narrow(name);
 }
 
+// The window class of the forms' windows, with a capital letter, as the program is named there.
 void SetWindowClass(const std::string& name) { Win32Form::SetClassName(Capitalised(name)); }
 
 ScreenRect ScreenAt(int x, int y) {
@@ -99,28 +99,13 @@ int PointerCursorDepth() {
     return depth > 0 ? depth : kUsualCursorDepth;
 }
 
-// The system's message box, a dialog of the form, drawn at the form's density by Windows itself in
-// the system's message font.
-void ShowErrorBox(const std::string& title, const std::string& message, FormPeer* owner, int /*pixelsPerInch*/,
-                  const TFont& /*font*/, TColor /*face*/, AccessibleApplication* /*application*/) {
-    const HWND window = owner && owner->Visible() ? Win32Form::Of(*owner).Handle() : nullptr;
-    const std::wstring text = Widen(message), caption = Widen(title);
-    ++openErrorBoxes;
-    // Without an owner it holds every window of the program.
-    MessageBoxW(window, text.c_str(), caption.c_str(), MB_OK | MB_ICONSTOP | (window ? 0 : MB_TASKMODAL));
-    --openErrorBoxes;
-    RaiseKeptError();
-}
-
-// A modal window disables the windows it holds: the error box, or any other that does so.
-bool ModalWindowOpen() {
-    const auto& forms = Win32Form::All();
-    return openErrorBoxes > 0 ||
-           std::any_of(forms.begin(), forms.end(), [](const Win32Form* f) { return !f->Enabled(); });
-}
-
 // Windows sends WM_PAINT only when no posted message waits, and a timer's message after the paints:
 // the controls draw themselves first, and COM's start-up does not hold up the window's last stroke.
-void WatchAssistiveTechnologies(AccessibleApplication& /*application*/) { StartTimer(0, StartDescribing); }
+void WatchAssistiveTechnologies(AccessibleApplication& /*application*/) {
+    SetTimer(nullptr, 0, USER_TIMER_MINIMUM, [](HWND, UINT, UINT_PTR timer, DWORD) {
+        KillTimer(nullptr, timer);
+        StartDescribing();
+    });
+}
 
 }  // namespace widget_set

@@ -10,24 +10,27 @@ namespace {
 // What makes two fonts draw alike; the colour is the control's business, not the font's.
 using FontKey = std::tuple<std::string, int, bool, bool>;
 
-// Never destroyed: forms that the application destroys as the program ends still give their fonts back.
+// The application destroys its controls before the program ends: they have given their fonts back
+// by then.
 std::map<FontKey, std::weak_ptr<std::remove_pointer_t<HFONT>>>& Fonts() {
-    static auto* fonts = new std::map<FontKey, std::weak_ptr<std::remove_pointer_t<HFONT>>>;
-    return *fonts;
+    static std::map<FontKey, std::weak_ptr<std::remove_pointer_t<HFONT>>> fonts;
+    return fonts;
 }
+
+// The character set that has the letters of the toolkit's texts: without it, a face of another code
+// page than the system's would have none of them (MS Sans Serif of the Western code page has no
+// Cyrillic); on a system of that code page it is the default's very font.
+BYTE TextCharset() { return TextLanguage == "ru" ? RUSSIAN_CHARSET : DEFAULT_CHARSET; }
 }  // namespace
 
 FontHandle FontOf(const TFont& font) {
     const FontKey key{font.Name, font.PixelHeight(), font.Style.Contains(fsBold), font.Style.Contains(fsItalic)};
     if (FontHandle shared = Fonts()[key].lock()) return shared;
     // The height below zero is the characters' own, without the room above them; the face is
-    // taken as named: Windows maps the classic faces ("MS Sans Serif") to its own. The program's
-    // texts are Russian: the font is asked for with the Cyrillic letters, which on a system of
-    // another code page the default character set would not bring (MS Sans Serif of the Western
-    // code page has none); on a Russian system it is the default's very font.
+    // taken as named: Windows maps the classic faces ("MS Sans Serif") to its own.
     const HFONT created = CreateFontW(
         -font.PixelHeight(), 0, 0, 0, font.Style.Contains(fsBold) ? FW_BOLD : FW_NORMAL, font.Style.Contains(fsItalic),
-        FALSE, FALSE, RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+        FALSE, FALSE, TextCharset(), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
         DEFAULT_PITCH | FF_DONTCARE, Widen(font.Name).c_str());
     FontHandle shared(created, [key](HFONT handle) {
         if (const auto it = Fonts().find(key); it != Fonts().end() && it->second.expired()) Fonts().erase(it);

@@ -6,10 +6,11 @@
 #include <cwctype>
 
 #include "Exception.h"
-#include "InputObserver.h"
+#include "LoopEvents.h"
 #include "ScreenDensity.h"
 #include "WidgetSet.h"
 #include "Win32Control.h"
+#include "Win32Cursor.h"
 #include "Win32Menu.h"
 #include "Win32Pixels.h"
 #include "Win32Text.h"
@@ -18,20 +19,20 @@
 namespace {
 constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 
-// Never destroyed: forms the application destroys as the program ends still leave the list.
+// The application destroys its forms before the program ends: the list is empty by then.
 std::vector<Win32Form*>& Forms() {
-    static auto* forms = new std::vector<Win32Form*>;
-    return *forms;
+    static std::vector<Win32Form*> forms;
+    return forms;
 }
 
 // Until the program names it, the class is the program's name with a capital letter.
 std::wstring& ClassName() {
-    static auto* name = [] {
+    static std::wstring name = [] {
         std::wstring program = Widen(widget_set::ProgramName());
         if (!program.empty()) program[0] = static_cast<wchar_t>(towupper(program[0]));
-        return new std::wstring(program);
+        return program;
     }();
-    return *name;
+    return name;
 }
 
 const wchar_t* StandardCursor(TCursor cursor) {
@@ -44,28 +45,28 @@ const wchar_t* StandardCursor(TCursor cursor) {
 }
 
 // The executable's first icon group, the one Explorer shows for it (null where it has none, as a
-// test's executable).
+// test's executable). A number is named "#number", as resources take it.
 const wchar_t* ProgramIcon() {
-    static const wchar_t* icon = [] {
-        const wchar_t* first = nullptr;
+    static const std::wstring icon = [] {
+        std::wstring first;
         EnumResourceNamesW(
             ModuleInstance(), RT_GROUP_ICON,
             [](HMODULE, LPCWSTR, LPWSTR name, LONG_PTR found) -> BOOL {
-                auto& firstName = *reinterpret_cast<const wchar_t**>(found);
-                firstName = IS_INTRESOURCE(name) ? name : _wcsdup(name);
+                *reinterpret_cast<std::wstring*>(found) =
+                    IS_INTRESOURCE(name) ? L"#" + std::to_wstring(reinterpret_cast<ULONG_PTR>(name)) : name;
                 return FALSE;
             },
             reinterpret_cast<LONG_PTR>(&first));
         return first;
     }();
-    return icon;
+    return icon.empty() ? nullptr : icon.c_str();
 }
 
 // The density a form is drawn at on a monitor of `dpi`: within what forms are drawn at.
 int FormDensity(UINT dpi) { return std::clamp(static_cast<int>(dpi), LeastPixelsPerInch, GreatestPixelsPerInch); }
 
 void TellWindowHidden() {
-    if (InputObserver* observer = Observer()) observer->WindowHidden();
+    if (LoopEvents* events = LoopListener()) events->FormHidden();
 }
 }  // namespace
 
@@ -88,7 +89,6 @@ Win32Form::~Win32Form() {
     DestroyWindow(window_);
     for (const HICON icon : {bigIcon_, smallIcon_})
         if (icon) DestroyIcon(icon);
-    if (dragCursor_) DestroyCursor(dragCursor_);
 }
 
 Win32Form& Win32Form::Of(FormPeer& peer) { return dynamic_cast<Win32Form&>(peer); }
@@ -101,8 +101,6 @@ Win32Form* Win32Form::Of(HWND window) {
 }
 
 void Win32Form::SetClassName(const std::wstring& name) { ClassName() = name; }
-
-const std::vector<Win32Form*>& Win32Form::All() { return Forms(); }
 
 void Win32Form::SetCaption(const std::string& caption) { SetWindowTextW(window_, Widen(caption).c_str()); }
 
@@ -237,18 +235,12 @@ void Win32Form::RemoveControl(ControlPeer& peer) {
 }
 
 // crDefault leaves a control's window its own cursor (the entry box's I-beam) and gives the form
-// the arrow; the drag cursor is made once from its picture.
-void Win32Form::ShowCursor(TCursor cursor, const TPicture* picture) {
-    if (picture && !picture->Empty()) {
-        if (!dragCursor_ || dragPixels_ != picture->Pixels()) {
-            if (dragCursor_) DestroyCursor(dragCursor_);
-            dragCursor_ = IconOf(*picture, true);
-            dragPixels_ = picture->Pixels();
-        }
-        cursor_ = dragCursor_;
-        return;
-    }
-    cursor_ = cursor == crDefault ? nullptr : LoadCursorW(nullptr, StandardCursor(cursor));
+// the arrow.
+void Win32Form::ShowCursor(TCursor cursor, const CursorPeer* drawn) {
+    if (drawn)
+        cursor_ = Win32Cursor::Of(*drawn);
+    else
+        cursor_ = cursor == crDefault ? nullptr : LoadCursorW(nullptr, StandardCursor(cursor));
 }
 
 // Which cursor the pointer shows over the client area, the form says (it asks the control there).
@@ -272,11 +264,10 @@ bool Win32Form::SetCursorFor(HWND over) {
 void Win32Form::Show() {
     // The first window the program shows comes up as whoever started it asked (minimised, say).
     static bool first = true;
-    if (FollowsMonitorDensity())
-        Guarded([this] {
-            events_.DensityChanged(FormDensity(GetDpiForWindow(window_)));
-            return 0;
-        });
+    Guarded([this] {
+        events_.DensityChanged(FormDensity(GetDpiForWindow(window_)));
+        return 0;
+    });
     // Windows puts a new child at the bottom: made from the top down, the controls stand in their
     // order, at the places and sizes they were given meanwhile. One made before (asked for its
     // window) and moved here stands anywhere: then they are all put in order.
@@ -406,7 +397,7 @@ LRESULT Win32Form::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
         // As large as the form now asks at the new density, where Windows suggests.
         return Guarded([this, wParam, lParam] {
             const RECT suggested = *reinterpret_cast<const RECT*>(lParam);
-            if (FollowsMonitorDensity()) events_.DensityChanged(FormDensity(HIWORD(wParam)));
+            events_.DensityChanged(FormDensity(HIWORD(wParam)));
             Fit();
             // Its corner where Windows suggests; the form scales its own place as it scales a layout's.
             SetWindowPos(

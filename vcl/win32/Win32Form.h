@@ -30,14 +30,10 @@ public:
     static Win32Form* Of(HWND window);
     // The class the windows of forms made from now on take.
     static void SetClassName(const std::wstring& name);
-    // Every form's window there is now.
-    static const std::vector<Win32Form*>& All();
 
     HWND Handle() const { return window_; }
     FormPeerEvents& Events() const { return events_; }
     TColor Color() const { return color_; }
-    // Whether the form is disabled, as a modal window of its disables it.
-    bool Enabled() const { return IsWindowEnabled(window_) != FALSE; }
 
     void SetCaption(const std::string& caption) override;
     void SetColor(TColor color) override;
@@ -48,7 +44,7 @@ public:
     void SetMenu(MenuPeer* menu, int barHeight) override;
     void InsertControl(ControlPeer& control, int index) override;
     void RemoveControl(ControlPeer& control) override;
-    void ShowCursor(TCursor cursor, const TPicture* picture) override;
+    void ShowCursor(TCursor cursor, const CursorPeer* drawn) override;
     void Show() override;
     void Hide() override;
     bool Visible() const override;
@@ -85,8 +81,6 @@ private:
     std::vector<Win32Control*> controls_;  // z-order: the last on top
     HWND focused_ = nullptr;               // the control that had the keyboard when the form lost it
     HCURSOR cursor_ = nullptr;
-    HCURSOR dragCursor_ = nullptr;
-    const unsigned char* dragPixels_ = nullptr;  // the picture the drag cursor was made of
     HICON bigIcon_ = nullptr, smallIcon_ = nullptr;
     const TPicture* icon_ = nullptr;
     bool drawn_ = false;

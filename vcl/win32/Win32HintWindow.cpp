@@ -2,16 +2,13 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include "Win32Text.h"
 #include "Win32Windows.h"
 
 namespace {
 constexpr UINT_PTR kTool = 1;
-// Never destroyed: the application's forms and controls go as the program ends, after other statics.
-WindowTable<Win32HintWindow>& Hints() {
-    static auto* hints = new WindowTable<Win32HintWindow>;
-    return *hints;
-}
 }  // namespace
 
 Win32HintWindow::Win32HintWindow() {
@@ -19,7 +16,6 @@ Win32HintWindow::Win32HintWindow() {
     InitCommonControlsEx(&classes);
     window_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, 0, 0, 0,
                               0, nullptr, nullptr, ModuleInstance(), nullptr);
-    Hints().Add(window_, this);
     std::wstring empty;
     TOOLINFOW tool = Tool(&empty);
     SendMessageW(window_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
@@ -28,12 +24,7 @@ Win32HintWindow::Win32HintWindow() {
     room_ = {room.right - room.left, room.bottom - room.top};
 }
 
-Win32HintWindow::~Win32HintWindow() {
-    Hints().Remove(window_);
-    DestroyWindow(window_);
-}
-
-bool Win32HintWindow::IsHint(HWND window) { return window && Hints().Find(window) != nullptr; }
+Win32HintWindow::~Win32HintWindow() { DestroyWindow(window_); }
 
 // A tool the tooltip places where it is told, and does not take from the pointer.
 TOOLINFOW Win32HintWindow::Tool(std::wstring* text) const {
@@ -46,31 +37,32 @@ TOOLINFOW Win32HintWindow::Tool(std::wstring* text) const {
     return tool;
 }
 
-SIZE Win32HintWindow::MeasureText(const std::wstring& text, const TFont& font, int maxWidth) const {
+SIZE Win32HintWindow::MeasureText(const std::wstring& text, const TFont& font, int wrapWidth) const {
     font_ = FontOf(font);
     const HDC dc = GetDC(window_);
     const HGDIOBJ before = SelectObject(dc, font_.get());
     constexpr UINT kLayout = DT_EXTERNALLEADING | DT_NOPREFIX | DT_CALCRECT;
-    RECT r{0, 0, 0, 0};
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, kLayout | DT_SINGLELINE);
-    if (r.right > maxWidth - room_.cx) {
-        r = {0, 0, maxWidth - room_.cx, 0};
-        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, kLayout | DT_WORDBREAK);
-    }
+    RECT r{0, 0, wrapWidth > 0 ? wrapWidth : 0, 0};
+    DrawTextW(
+        dc, text.c_str(), static_cast<int>(text.size()), &r, kLayout | (wrapWidth > 0 ? DT_WORDBREAK : DT_SINGLELINE));
     SelectObject(dc, before);
     ReleaseDC(window_, dc);
     return {r.right, r.bottom};
 }
 
-ScreenRect Win32HintWindow::CalcHintRect(int maxWidth, const std::string& text, const TFont& font,
-                                         int /*pixelsPerInch*/) const {
-    const SIZE size = MeasureText(Widen(text), font, maxWidth);
+// As the tooltip lays it out, no wider than `maxWidth` with its room: on one line where that fits.
+SIZE Win32HintWindow::LaidOut(const std::wstring& text, const TFont& font, int maxWidth) const {
+    const SIZE line = MeasureText(text, font, 0);
+    return line.cx <= maxWidth - room_.cx ? line : MeasureText(text, font, maxWidth - room_.cx);
+}
+
+ScreenRect Win32HintWindow::Measure(const std::string& text, const TFont& font, int wrapWidth) const {
+    const SIZE size = MeasureText(Widen(text), font, wrapWidth > 0 ? std::max(wrapWidth - room_.cx, 1L) : 0);
     return {0, 0, size.cx + room_.cx, size.cy + room_.cy};
 }
 
 // The tooltip lays the text out wrapped where it was measured wrapped, and goes where it is told.
-void Win32HintWindow::ActivateHint(const ScreenRect& rect, const std::string& text, const TFont& font,
-                                   int /*pixelsPerInch*/) {
+void Win32HintWindow::ActivateHint(const ScreenRect& rect, const std::string& text, const TFont& font) {
     std::wstring wide = Widen(text);
     font_ = FontOf(font);
     SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
@@ -83,7 +75,7 @@ void Win32HintWindow::ActivateHint(const ScreenRect& rect, const std::string& te
     // What the tooltip took round the text, for the hints measured from now on.
     RECT shown{};
     GetWindowRect(window_, &shown);
-    const SIZE laidOut = MeasureText(wide, font, rect.w);
+    const SIZE laidOut = LaidOut(wide, font, rect.w);
     room_ = {shown.right - shown.left - laidOut.cx, shown.bottom - shown.top - laidOut.cy};
 }
 

@@ -13,7 +13,8 @@
 // the hint goes, as large as it makes itself for the text, shown and hidden when the hints' timing
 // says. '&' shows as written. Its text is measured as the tooltip lays it out (DrawText with its
 // flags), its frame and margins added as the tooltip adds them: TTM_ADJUSTRECT says how much, and
-// where it says nothing (Wine), each hint shown does.
+// where it says nothing (Wine), each hint shown does. Its window is no form's: the pointer over it is
+// over no form.
 class Win32HintWindow : public HintWindowPeer {
 public:
     Win32HintWindow();
@@ -21,20 +22,19 @@ public:
     Win32HintWindow(const Win32HintWindow&) = delete;
     Win32HintWindow& operator=(const Win32HintWindow&) = delete;
 
-    // Whether a window is a hint's.
-    static bool IsHint(HWND window);
-
-    ScreenRect CalcHintRect(int maxWidth, const std::string& text, const TFont& font, int pixelsPerInch) const override;
-    void ActivateHint(const ScreenRect& rect, const std::string& text, const TFont& font, int pixelsPerInch) override;
+    ScreenRect Measure(const std::string& text, const TFont& font, int wrapWidth) const override;
+    void ActivateHint(const ScreenRect& rect, const std::string& text, const TFont& font) override;
     void Hide() override;
     bool Showing() const override;
     ScreenRect BoundsRect() const override;
 
 private:
     TOOLINFOW Tool(std::wstring* text) const;
-    // The size `text` takes in `font` as the tooltip lays it out: on one line unless that with the
-    // room round it is wider than `maxWidth`, then wrapped at it.
-    SIZE MeasureText(const std::wstring& text, const TFont& font, int maxWidth) const;
+    // The size `text` takes in `font` as the tooltip draws it: on one line where `wrapWidth` is 0,
+    // else wrapped at word ends to be no wider than `wrapWidth`.
+    SIZE MeasureText(const std::wstring& text, const TFont& font, int wrapWidth) const;
+    // As the tooltip lays it out in a window no wider than `maxWidth`: on one line where that fits.
+    SIZE LaidOut(const std::wstring& text, const TFont& font, int maxWidth) const;
 
     HWND window_;
     mutable FontHandle font_;

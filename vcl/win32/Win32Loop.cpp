@@ -1,51 +1,37 @@
-// The program's loop on Windows': posted jobs and timers on the program's message window, and every
-// message the thread gets passing the input observer on its way to its window.
+// The program's loop on Windows': posted messages and timers on the program's message window, and
+// every message the thread gets passing the application on its way to its window.
 #include <windows.h>
 #include <windowsx.h>
 
-#include <deque>
-#include <map>
+#include <chrono>
+#include <cmath>
 
-#include "InputObserver.h"
+#include "LoopEvents.h"
 #include "WidgetSet.h"
 #include "Win32Control.h"
 #include "Win32Form.h"
-#include "Win32HintWindow.h"
 #include "Win32Windows.h"
 
 namespace {
-constexpr UINT kRunPostedMessage = WM_APP + 1;  // to the message window: a posted job waits
+constexpr UINT kPostedMessage = WM_APP + 1;  // to the message window: a posted message
+constexpr UINT_PTR kLoopTimer = 1;           // the message window's one timer
 
-// Never destroyed: the application stops its timers as the program ends, after other statics go.
-std::deque<std::function<void()>>& Posted() {
-    static auto* posted = new std::deque<std::function<void()>>;
-    return *posted;
-}
-
-std::map<widget_set::TimerId, std::function<void()>>& Timers() {
-    static auto* timers = new std::map<widget_set::TimerId, std::function<void()>>;
-    return *timers;
-}
+HWND messageWindow = nullptr;
+bool looping = false, closing = false;
 
 LRESULT CALLBACK MessageProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (LRESULT result = 0; AnswerControlMessage(message, wParam, lParam, result)) return result;
     switch (message) {
-    case kRunPostedMessage:
+    case kPostedMessage:
         return Guarded([] {
-            if (Posted().empty()) return 0;
-            const std::function<void()> job = std::move(Posted().front());
-            Posted().pop_front();
-            job();
+            if (LoopEvents* events = LoopListener()) events->Posted();
             return 0;
         });
     case WM_TIMER:
-        return Guarded([window, wParam] {
-            KillTimer(window, wParam);
-            const auto timer = Timers().find(static_cast<widget_set::TimerId>(wParam));
-            if (timer == Timers().end()) return 0;
-            const std::function<void()> expired = std::move(timer->second);
-            Timers().erase(timer);
-            expired();
+        // One-shot: Windows' timers repeat until killed.
+        KillTimer(window, wParam);
+        return Guarded([] {
+            if (LoopEvents* events = LoopListener()) events->TimerExpired();
             return 0;
         });
     default: return DefWindowProcW(window, message, wParam, lParam);
@@ -68,21 +54,21 @@ void Track(HWND window, bool frame) {
 }
 
 // The pointer over one of the program's windows: over a form's (its frame and menu bar included),
-// at a point of its client area, or over a hint's, which is over no form.
-void PointerMoved(InputObserver& observer, const MSG& message) {
+// at a point of its client area, or over one that is no form's (a hint's).
+void PointerMoved(LoopEvents& observer, const MSG& message) {
     const bool frame = message.message == WM_NCMOUSEMOVE;
     POINT screen{GET_X_LPARAM(message.lParam), GET_Y_LPARAM(message.lParam)};
     if (!frame) ClientToScreen(message.hwnd, &screen);
     Track(message.hwnd, frame);
     const HWND root = GetAncestor(message.hwnd, GA_ROOT);
-    Win32Form* form = Win32HintWindow::IsHint(root) ? nullptr : Win32Form::Of(root);
+    Win32Form* form = Win32Form::Of(root);
     POINT client = screen;
     if (form) ScreenToClient(form->Handle(), &client);
-    observer.PointerMoved(form ? &form->Events() : nullptr, client.x, client.y, screen.x, screen.y);
+    observer.PointerMoved(form, client.x, client.y, screen.x, screen.y);
 }
 
 // Leaving one of the program's windows for another of them is no leaving.
-void PointerLeaving(InputObserver& observer, HWND window) {
+void PointerLeaving(LoopEvents& observer, HWND window) {
     if (window == tracked) tracked = nullptr;
     POINT at{};
     GetCursorPos(&at);
@@ -91,7 +77,7 @@ void PointerLeaving(InputObserver& observer, HWND window) {
 }
 
 void Observe(const MSG& message) {
-    InputObserver* observer = Observer();
+    LoopEvents* observer = LoopListener();
     if (!observer) return;
     switch (message.message) {
     case WM_MOUSEMOVE:
@@ -125,38 +111,67 @@ bool TabTaken(const MSG& message) {
 }  // namespace
 
 HWND MessageWindow() {
-    static const HWND window = CreateWindowExW(0, OwnWindowClass(L"QuarvelMessages", MessageProcedure), L"", 0, 0, 0, 0,
-                                               0, HWND_MESSAGE, nullptr, ModuleInstance(), nullptr);
-    return window;
+    if (!messageWindow)
+        messageWindow = CreateWindowExW(0, OwnWindowClass(L"QuarvelMessages", MessageProcedure), L"", 0, 0, 0, 0, 0,
+                                        HWND_MESSAGE, nullptr, ModuleInstance(), nullptr);
+    return messageWindow;
+}
+
+// A message window that goes takes its timers and posted messages with it.
+void DestroyMessageWindow() {
+    if (!messageWindow) return;
+    DestroyWindow(messageWindow);
+    messageWindow = nullptr;
+}
+
+void EndLoop() {
+    // The loop that runs ends after the message under way; what the display kept goes after it.
+    if (looping) {
+        closing = true;
+        PostQuitMessage(0);
+    } else {
+        DestroyMessageWindow();
+    }
 }
 
 namespace widget_set {
 
-void Post(std::function<void()> job) {
-    Posted().push_back(std::move(job));
-    PostMessageW(MessageWindow(), kRunPostedMessage, 0, 0);
-}
+void Post() { PostMessageW(MessageWindow(), kPostedMessage, 0, 0); }
 
-TimerId StartTimer(double seconds, std::function<void()> expired) {
-    static TimerId last = 0;
-    const TimerId id = ++last == 0 ? ++last : last;
-    Timers()[id] = std::move(expired);
-    // Windows' timers run from USER_TIMER_MINIMUM to USER_TIMER_MAXIMUM milliseconds.
-    const double milliseconds = seconds * 1000 + 0.5;
+// Windows' timers run from USER_TIMER_MINIMUM to USER_TIMER_MAXIMUM milliseconds; rounded up, one
+// never runs out before its time. Set again, the timer runs from then.
+void StartTimer(double seconds) {
+    const double milliseconds = std::ceil(seconds * 1000);
     UINT elapse = USER_TIMER_MINIMUM;
     if (milliseconds >= USER_TIMER_MAXIMUM)
         elapse = USER_TIMER_MAXIMUM;
     else if (milliseconds > USER_TIMER_MINIMUM)
         elapse = static_cast<UINT>(milliseconds);
-    SetTimer(MessageWindow(), id, elapse, nullptr);
-    return id;
+    SetTimer(MessageWindow(), kLoopTimer, elapse, nullptr);
 }
 
-void StopTimer(TimerId id) {
-    if (Timers().erase(id)) KillTimer(MessageWindow(), id);
+void StopTimer() {
+    if (messageWindow) KillTimer(messageWindow, kLoopTimer);
 }
 
-bool HandleEvents() {
+double Clock() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+
+bool RunLoop() {
+    looping = true;
+    closing = false;
+    struct Left {
+        ~Left() {
+            looping = false;
+            if (closing) DestroyMessageWindow();
+        }
+    } left;
+    while (HandleNextMessage()) {}
+    return true;
+}
+
+}  // namespace widget_set
+
+bool HandleNextMessage() {
     MSG message;
     const BOOL got = GetMessageW(&message, nullptr, 0, 0);
     if (got == 0 || got == -1) return false;  // WM_QUIT, or no message queue
@@ -168,5 +183,3 @@ bool HandleEvents() {
     RaiseKeptError();
     return true;
 }
-
-}  // namespace widget_set

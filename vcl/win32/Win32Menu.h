@@ -9,7 +9,8 @@
 // A menu bar as Windows' own (an HMENU in its form's frame): an item without sub-items is a
 // command on the bar, which acts at once when clicked; one with sub-items drops them in a list.
 // Each item shows its glyph beside its caption (a 32-bit premultiplied bitmap). F10, Alt, the
-// arrows, Enter and Escape are Windows'. The bar's text is the system's menu font.
+// arrows, Enter and Escape are Windows'. The bar's text is the system's menu font: the toolkit's
+// font for it goes unused.
 class Win32Menu : public MenuPeer {
 public:
     explicit Win32Menu(MenuPeerEvents& events);
@@ -26,7 +27,6 @@ public:
     void AttachTo(HWND window);
 
     void SetEntries(const std::vector<MenuEntry>& entries) override;
-    void SetFont(const TFont& /*font*/) override {}
     void Pick(MenuPlace place) override;
     MenuPlace Highlighted() const override { return highlighted_; }
     AccessibleRect ItemExtents(MenuPlace place) const override;

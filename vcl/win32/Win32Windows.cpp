@@ -2,8 +2,7 @@
 
 namespace {
 std::exception_ptr keptError;
-InputObserver* inputObserver = nullptr;
-bool followsMonitorDensity = false;
+LoopEvents* loopListener = nullptr;
 }  // namespace
 
 HINSTANCE ModuleInstance() { return GetModuleHandleW(nullptr); }
@@ -31,8 +30,5 @@ void RaiseKeptError() {
     if (std::exception_ptr error = std::exchange(keptError, nullptr)) std::rethrow_exception(error);
 }
 
-InputObserver* Observer() { return inputObserver; }
-void SetObserver(InputObserver* observer) { inputObserver = observer; }
-
-bool FollowsMonitorDensity() { return followsMonitorDensity; }
-void SetFollowsMonitorDensity(bool follows) { followsMonitorDensity = follows; }
+LoopEvents* LoopListener() { return loopListener; }
+void SetLoopListener(LoopEvents* events) { loopListener = events; }

@@ -1,14 +1,14 @@
 #pragma once
 
 // What the Win32 widget set's windows share: the module, its own window classes, the program's
-// message window, errors kept across Windows' frames, and who watches the user's input.
+// message window, errors kept across Windows' frames, and who hears of the loop and the user's input.
 #include <windows.h>
 
 #include <exception>
 #include <unordered_map>
 #include <utility>
 
-class InputObserver;
+class LoopEvents;
 
 // The executable's module, whose windows these are.
 HINSTANCE ModuleInstance();
@@ -16,9 +16,17 @@ HINSTANCE ModuleInstance();
 // Registers a window class of the widget set's own the first time, and gives back its name.
 const wchar_t* OwnWindowClass(const wchar_t* name, WNDPROC procedure);
 
-// The program's message-only window: posted jobs and timers run from it, and controls that no form
-// holds wait in it (a child window needs a parent).
+// The program's message-only window, made when first needed: posted messages and timers come to it,
+// and controls that no form holds wait in it (a child window needs a parent). It goes when the
+// display closes, once no control is left in it.
 HWND MessageWindow();
+void DestroyMessageWindow();
+// The display closes: the loop ends after the message under way where it runs, and the message
+// window goes once it has.
+void EndLoop();
+// Waits for the thread's next message and handles it, as the loop does: the application sees it on
+// its way, Tab goes to its form, an error kept on the way is raised. False on WM_QUIT.
+bool HandleNextMessage();
 
 // The objects of one kind that the program's windows show, found by their window in the program's
 // own memory: a window's properties (GetPropW) are asked of Wine's server, one round trip each,
@@ -57,11 +65,7 @@ constexpr UINT kBarChangedMessage = WM_APP + 1;  // to a form: its menu bar's it
 constexpr UINT kDrawnMessage = WM_APP + 2;       // to a form: its first frame has been drawn
 constexpr UINT kFocusBackMessage = WM_APP + 3;   // to a form: the keyboard comes back to its control
 
-// Whether forms follow the density of the monitor they are on: once the display is open, unless
-// the user chose a density of their own (QUARVEL_SCALE).
-bool FollowsMonitorDensity();
-void SetFollowsMonitorDensity(bool follows);
-
-// Who sees the user's input on its way (the display sets it when it opens); null until then.
-InputObserver* Observer();
-void SetObserver(InputObserver* observer);
+// Who hears of the loop's timers and posted messages, and sees the user's input on its way (the
+// application), from when the display opens until it closes; null meanwhile.
+LoopEvents* LoopListener();
+void SetLoopListener(LoopEvents* events);
