@@ -172,28 +172,34 @@ void Win32Form::SetClientSize(int width, int height) {
 
 // The form keeps the area inside the frame, bar and client area together, as its design has it:
 // Windows' bar takes the rows it draws at the window's density (two on a window too narrow for
-// its items on one), and the client area below it the rest.
+// its items on one), and the client area below it the rest. The outer size is the area asked and
+// the frame round it: as Windows reckons the frame for the window's style and density, and where the
+// window then has another (a window manager's under Wine), as the window has it, whatever the size.
 void Win32Form::Fit() {
     if (IsIconic(window_) || IsZoomed(window_)) return;
     const int inside = clientHeight_ + barHeight_;
     RECT outer{0, 0, clientWidth_, inside};
     AdjustWindowRectExForDpi(&outer, static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE)), FALSE,
                              static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_EXSTYLE)), GetDpiForWindow(window_));
-    int width = outer.right - outer.left, height = outer.bottom - outer.top;
     fitting_ = true;
-    RECT client{};
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        SetWindowPos(window_, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Resize(outer.right - outer.left, outer.bottom - outer.top);
+    RECT window{}, client{};
+    GetWindowRect(window_, &window);
+    GetClientRect(window_, &client);
+    const int width = clientWidth_ + (window.right - window.left - client.right);
+    const int height = inside + (window.bottom - window.top - client.bottom - BarRows());
+    if (width != window.right - window.left || height != window.bottom - window.top) {
+        Resize(width, height);
         GetClientRect(window_, &client);
-        const int shown = client.bottom + BarRows();
-        if (client.right == clientWidth_ && shown == inside) break;
-        width += clientWidth_ - client.right;
-        height += inside - shown;
     }
     fitting_ = false;
     // Smaller than Windows lets a window be, the area is larger than asked: the form hears how large.
     const int below = CountedBelowBar(client.bottom);
     if (client.right != clientWidth_ || below != clientHeight_) events_.ClientResized(client.right, below);
+}
+
+void Win32Form::Resize(int width, int height) {
+    SetWindowPos(window_, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 int Win32Form::BarRows() const {

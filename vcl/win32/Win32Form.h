@@ -56,6 +56,7 @@ private:
     LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam);
     // The outer size for the area asked inside the frame, at the window's density.
     void Fit();
+    void Resize(int width, int height);
     int BarRows() const;  // the rows Windows' bar takes now, none without a bar
     // The client area's rows as the form counts them: below the rows it keeps for the bar.
     int CountedBelowBar(int clientRows) const;
