@@ -15,7 +15,6 @@ namespace {
 
 using namespace running_program;
 using DesktopTest = RunningProgram;
-using child_process::Clock;
 
 constexpr int kScreenWidth = 1280, kScreenHeight = 1024;
 
@@ -164,19 +163,17 @@ TEST_F(DesktopTest, MinimisingTheErrorBoxKeepsTheProgram) {
 
 using DesktopHintTest = DesktopTest;
 
-// Label1's hint, its whole long caption: after half a second's rest it shows within a second,
-// on one line, just below the pointer's cursor; it goes by itself within five.
+// Label1's hint, its whole long caption, under a window manager: it shows within a second of rest,
+// on one line, just below the pointer's cursor, and goes by itself within five. (Its exact pause and
+// stay are the toolkit's, tested on the widget set for tests.)
 TEST_F(DesktopHintTest, AHintShowsAfterAPauseBelowThePointerAndGoesByItself) {
     MovePointer({1200, 1000});
     ASSERT_TRUE(WaitUntil([this] { return Tooltips().empty(); }));
     const auto pointer = OnScreen(100, 20);
     MovePointer(pointer);
-    const auto rested = Clock::now();
     std::vector<Window> shown;
     ASSERT_TRUE(WaitUntil([&] { return !(shown = Tooltips()).empty(); }, milliseconds(1000)))
         << "no hint within a second of rest";
-    const auto delay = Clock::now() - rested;
-    EXPECT_GE(delay, milliseconds(300)) << "a hint waits for the pointer to rest";
 
     const x_screen::Rect hint = screen_.Bounds(shown.front());
     EXPECT_EQ(hint.x, pointer.first);

@@ -16,6 +16,15 @@
 #include "TMainMenu.h"
 #include "TMenuItem.h"
 
+// A control of the kind `Kind` on `form`, which owns it, at those bounds.
+template <class Kind>
+Kind* NewControl(TForm& form, int left, int top, int width, int height) {
+    auto* control = form.InsertComponent(std::make_unique<Kind>(&form));
+    control->SetParent(&form);
+    control->SetBounds(left, top, width, height);
+    return control;
+}
+
 // A form driven without a display: everything here works before the window is ever shown.
 class FormWithoutDisplay : public testing::Test {
 protected:

@@ -161,13 +161,13 @@ void TestForm::SetMenu(MenuPeer* m, int height) {
 
 void TestForm::InsertControl(ControlPeer& control, int index) {
     controls.insert(controls.begin() + std::clamp(index, 0, static_cast<int>(controls.size())), &control);
-    if (auto* label = dynamic_cast<TestLabel*>(&control)) label->form = this;
-    if (auto* edit = dynamic_cast<TestEdit*>(&control)) edit->form = this;
-    if (auto* frame = dynamic_cast<TestFrame*>(&control)) frame->form = this;
-    if (auto* image = dynamic_cast<TestImage*>(&control)) image->form = this;
+    if (auto* record = dynamic_cast<ControlRecord*>(&control)) record->form = this;
 }
 
-void TestForm::RemoveControl(ControlPeer& control) { std::erase(controls, &control); }
+void TestForm::RemoveControl(ControlPeer& control) {
+    std::erase(controls, &control);
+    if (auto* record = dynamic_cast<ControlRecord*>(&control)) record->form = nullptr;
+}
 
 void TestForm::ShowCursor(TCursor c, const CursorPeer* drawn) {
     cursor = c;

@@ -32,9 +32,15 @@ namespace test_widget_set {
 // The size the rule above gives `text` on one line in `font`.
 LabelPeer::Size TextSize(const std::string& text, const TFont& font);
 
-// What every control's peer records.
+// What every control's peer records, whatever its kind.
+struct ControlRecord {
+    ScreenRect bounds;
+    bool visible = true;
+    const FormPeer* form = nullptr;  // the form that holds it
+};
+
 template <class Peer>
-class TestControl : public Peer {
+class TestControl : public Peer, public ControlRecord {
 public:
     TestControl();
     ~TestControl() override;
@@ -46,10 +52,6 @@ public:
     AccessibleRect ScreenExtents() const override;
     void SetFocus() override;
     bool Focused() const override;
-
-    ScreenRect bounds;
-    bool visible = true;
-    const FormPeer* form = nullptr;  // the form that holds it
 };
 
 class TestLabel : public TestControl<LabelPeer> {

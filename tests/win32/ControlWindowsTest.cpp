@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "PeerRecorders.h"
+#include "SmallForms.h"
 #include "TBevel.h"
 #include "TEdit.h"
 #include "TForm.h"
@@ -27,28 +28,20 @@ protected:
         form.SetColor(clNavy);
         form.SetClientWidth(400);
         form.SetClientHeight(200);
-        image = Control<TImage>(300, 100, 10, 10);
+        image = NewControl<TImage>(form, 300, 100, 10, 10);
         image->SetPicture(TPicture::FromResource("pixels.png"));
-        caption = Control<TLabel>(16, 144, 179, 13);
+        caption = NewControl<TLabel>(form, 16, 144, 179, 13);
         caption->SetCaption("Сопротивление резистора R5, кОм");
         caption->SetColor(clYellow);
-        frame = Control<TBevel>(16, 144, 181, 15);
-        result = Control<TLabel>(208, 144, 5, 13);
+        frame = NewControl<TBevel>(form, 16, 144, 181, 15);
+        result = NewControl<TLabel>(form, 208, 144, 5, 13);
         result->SetColor(clAqua);
         TFont bold;
         bold.Style = {fsBold};
         result->SetFont(bold);
-        edit = Control<TEdit>(200, 10, 113, 21);
+        edit = NewControl<TEdit>(form, 200, 10, 113, 21);
     }
     ~FormWithControls() override { form.Close(); }
-
-    template <class Kind>
-    Kind* Control(int left, int top, int width, int height) {
-        auto* c = form.InsertComponent(std::make_unique<Kind>(&form));
-        c->SetParent(&form);
-        c->SetBounds(left, top, width, height);
-        return c;
-    }
 
     HWND Window() { return WindowOf(form.Peer()); }
 
