@@ -12,11 +12,14 @@ JOBS       ?= $(shell nproc)
 CONFIGURE  = cmake -S . -DQUARVEL_WERROR=ON
 WITH_TESTS = -DBUILD_TESTING=ON -DQUARVEL_BENCHMARKS=ON
 
-.PHONY: deps test-deps program build build-asan run test unit lint bench screenshot clean \
+.PHONY: deps unit-deps test-deps program build build-asan run test unit lint bench screenshot clean \
         cross-deps cross-arm64 test-arm64 windows-deps windows test-windows lint-windows bench-windows
 
 deps:
 	@bash scripts/install-deps
+
+unit-deps:
+	@bash scripts/install-deps --unit
 
 test-deps:
 	@bash scripts/install-deps --test
@@ -43,8 +46,9 @@ test: build build-asan
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# The quick tests alone, no display needed; only what they run is built.
-unit: test-deps
+# The quick tests alone, no display needed, nor an X server or window manager installed; only what
+# they run is built.
+unit: unit-deps
 	$(CONFIGURE) -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WITH_TESTS)
 	cmake --build $(BUILD) -j $(JOBS) --target quarvel_unit_tests
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L unit

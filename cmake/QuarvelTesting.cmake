@@ -13,6 +13,9 @@
 #   quarvel_unit_tests                                  - the target that builds what the tests
 #       labelled "unit" run, and nothing else: `make unit` builds it alone. A unit test registered
 #       by hand adds what it runs with add_dependencies(quarvel_unit_tests ...).
+#   quarvel_display_tools(PROGRAM...)                   - the programs display tests run (an X
+#       server, a window manager, a desktop's clients): each missing one is named, and only the
+#       display tests that run it fail, so that the unit tests configure and run without them.
 include(GoogleTest)
 
 # What every test executable is given: the shared helpers (tests/support) and the table of worked
@@ -23,8 +26,18 @@ function(quarvel_test_support name)
     QUARVEL_WORKED_EXAMPLES="${CMAKE_SOURCE_DIR}/tests/support/worked-examples.txt")
 endfunction()
 
-find_program(XVFB Xvfb REQUIRED)
-find_program(OPENBOX openbox REQUIRED)
+function(quarvel_display_tools)
+  foreach(program IN LISTS ARGN)
+    string(MAKE_C_IDENTIFIER "QUARVEL_TOOL_${program}" variable)
+    find_program(${variable} ${program})
+    if(NOT ${variable})
+      message(STATUS "${program} not found: the display tests that run it fail until it is installed "
+                     "(make test-deps); the unit tests do not need it")
+    endif()
+  endforeach()
+endfunction()
+
+quarvel_display_tools(Xvfb openbox xdotool xprop)
 
 add_custom_target(quarvel_unit_tests)
 
@@ -71,7 +84,7 @@ function(quarvel_add_display_test name)
       set(test ${name}.openbox)
       set(server ${CMAKE_SOURCE_DIR}/tests/support/with-xvfb --wm ${screen})
     elseif(desktop STREQUAL "mutter" OR desktop STREQUAL "gnome-shell")
-      find_program(GNOME_COMPOSITOR_${desktop} ${desktop} REQUIRED)
+      quarvel_display_tools(${desktop})
       set(test ${name}.${desktop})
       set(server ${CMAKE_SOURCE_DIR}/tests/support/with-gnome ${desktop})
     else()
