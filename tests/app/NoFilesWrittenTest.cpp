@@ -14,7 +14,7 @@
 #include <vector>
 
 // After gtest: Xlib's macros (None, Bool) would break its headers.
-#include "ProgramEntryMenu.h"
+#include "PersonsSession.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ std::vector<std::string> Lines(const std::string& path) {
     return lines;
 }
 
-class WholeSession : public ProgramEntryMenu {
+class WholeSession : public PersonsSession {
 protected:
     void SetUp() override {
         char home[] = "/tmp/quarvel-home-XXXXXX";
@@ -84,10 +84,10 @@ protected:
         ASSERT_GE(fd, 0);
         close(fd);
         log_ = log;
-        ProgramEntryMenu::SetUp();
+        PersonsSession::SetUp();
     }
     void TearDown() override {
-        ProgramEntryMenu::TearDown();
+        PersonsSession::TearDown();
         fs::remove_all(home_);
         fs::remove(log_);
     }
@@ -123,39 +123,7 @@ protected:
 };
 
 TEST_F(WholeSession, WritesCreatesRenamesAndRemovesNoFile) {
-    // A click in the entry box, typing, and the arrow keys at its ends.
-    const auto [x, y] = InEntry(EntryPlace().width / 2);
-    ASSERT_TRUE(Xdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "1"}));
-    Type("47");
-    ASSERT_TRUE(Keys({"Home", "Left", "End", "Right"}));
-    // The context menu: everything selected, then copied for another program.
-    Choose(SelectAllRow);
-    Choose(CopyRow);
-    EXPECT_EQ(xclip::Pasted(), "47") << "the entry's menu did not copy";
-    // The keys with the clipboard: another program's text pasted, and copied back.
-    Offer("100");
-    const Pixels before = EntryPixels();
-    ASSERT_TRUE(Keys({"ctrl+a", "ctrl+v"}));
-    ASSERT_TRUE(EntryRedrawn(before)) << "nothing was pasted";
-    EXPECT_EQ(EntryText(), "100");
-
-    Calculate();
-    EXPECT_TRUE(WaitUntil([this] { return AllResultsWiderThan(EmptyResultWidth()); })) << "100 should calculate";
-
-    // A hint: the pointer rests on Label1's caption.
-    MovePointer(OnScreen(kClientWidth - 10, kClientHeight - 10));
-    MovePointer(OnScreen(100, 20));
-    EXPECT_TRUE(WaitUntil([this] { return !Tooltips().empty(); })) << "no hint showed";
-
-    // The error box, and OK.
-    Type("abc");
-    Calculate();
-    std::optional<Window> box;
-    ASSERT_TRUE(WaitUntil([&] { return (box = ErrorBox()).has_value(); })) << "no error box for abc";
-    ClickOk(*box);
-    ASSERT_TRUE(WaitUntil([this] { return !ErrorBox(); })) << "OK should close the error box";
-
-    ClickMenuItem(1);
+    ASSERT_NO_FATAL_FAILURE(PlayUntilExit());
     const auto status = program_->WaitForExit(milliseconds(10000));
     ASSERT_TRUE(status.has_value()) << "Exit should end the program";
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "the program (or strace) failed: " << *status;
