@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Accessible.h"
+#include "HeardSink.h"
 #include "OnTestDisplay.h"
 #include "TBevel.h"
 #include "TEdit.h"
@@ -21,38 +22,6 @@
 namespace {
 
 using test_widget_set::RunPosted;
-
-// What a listener heard, one line an event.
-class Recorder : public AccessibleSink {
-public:
-    std::vector<std::string> heard;
-
-    void FocusChanged(Accessible& now) override { heard.push_back("focus " + now.AccessibleName()); }
-    void TextChanged(Accessible& changed, const std::string& before) override {
-        heard.push_back("text '" + before + "' -> '" + changed.AccessibleText() + "'");
-    }
-    void CaretMoved(Accessible& text, int caret) override {
-        heard.push_back("caret " + text.AccessibleName() + " " + std::to_string(caret));
-    }
-    void SelectionChanged(Accessible& text) override {
-        const AccessibleRange selected = text.Selection();
-        heard.push_back("selection " + text.AccessibleName() + " " + std::to_string(selected.start) + "-" +
-                        std::to_string(selected.end));
-    }
-    void ShowingChanged(Accessible& changed, bool showing) override {
-        heard.push_back((showing ? "shown " : "hidden ") + changed.AccessibleName());
-    }
-    void WindowActivated(Accessible& window) override { heard.push_back("active " + window.AccessibleName()); }
-    void WindowDeactivated(Accessible& window) override { heard.push_back("inactive " + window.AccessibleName()); }
-    void ChildAdded(Accessible&, int, Accessible& child) override {
-        heard.push_back("added " + child.AccessibleName());
-    }
-    void ChildRemoved(Accessible&, int, Accessible& child) override {
-        heard.push_back("removed " + child.AccessibleName());
-    }
-    void Gone(Accessible& object) override { heard.push_back("gone " + object.AccessibleName()); }
-    bool KeyEvent(const AccessibleKey&) override { return false; }
-};
 
 // A form like the main window: an entry named by its caption, a result labelled by its own, a
 // hidden warning, a picture, a frame that is mere decoration, and a menu bar with a submenu.
@@ -114,7 +83,7 @@ protected:
         recorder.heard.clear();
     }
 
-    Recorder recorder;
+    HeardSink recorder;
     TForm form{nullptr};
     TImage* image;
     TLabel *caption, *resultCaption, *result, *warning;

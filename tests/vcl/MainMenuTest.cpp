@@ -5,6 +5,7 @@
 
 #include "Accessible.h"
 #include "Exception.h"
+#include "HeardSink.h"
 #include "OnTestDisplay.h"
 #include "SmallForms.h"
 
@@ -43,26 +44,6 @@ namespace {
 
 using namespace test_widget_set;
 
-// What a listener heard of the focus and of rows shown, one line an event.
-class FocusRecorder : public AccessibleSink {
-public:
-    std::vector<std::string> heard;
-
-    void FocusChanged(Accessible& now) override { heard.push_back("focus " + now.AccessibleName()); }
-    void TextChanged(Accessible&, const std::string&) override {}
-    void CaretMoved(Accessible&, int) override {}
-    void SelectionChanged(Accessible&) override {}
-    void ShowingChanged(Accessible& changed, bool showing) override {
-        heard.push_back((showing ? "shown " : "hidden ") + changed.AccessibleName());
-    }
-    void WindowActivated(Accessible&) override {}
-    void WindowDeactivated(Accessible&) override {}
-    void ChildAdded(Accessible&, int, Accessible&) override {}
-    void ChildRemoved(Accessible&, int, Accessible&) override {}
-    void Gone(Accessible&) override {}
-    bool KeyEvent(const AccessibleKey&) override { return false; }
-};
-
 // The main window's menu and its entry box, the keyboard played as the platform's bar moves its
 // highlight: F10 onto the bar, the arrows along it, Down into a list, Escape out.
 class MenuKeyboard : public OnTestDisplay {
@@ -98,7 +79,7 @@ protected:
 
     void Highlight(int title, int row) { PeerOf(*mainMenu).Highlight({title, row}); }
 
-    FocusRecorder recorder;
+    HeardSink recorder;
     TForm form{nullptr};
     TMainMenu* mainMenu = nullptr;
     TMenuItem *calc = nullptr, *about = nullptr, *note1 = nullptr, *note2 = nullptr;
