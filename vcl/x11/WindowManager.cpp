@@ -52,10 +52,10 @@ FrameExtents ReadFrameExtents(::Window xid) {
     return extents;
 }
 
-// The windows placed by their frame's corner. Never destroyed: a window may go after other statics.
+// The windows placed by their frame's corner. Every form's window has left it before main returns.
 std::vector<const Fl_Window*>& PlacedByFrameWindows() {
-    static auto* windows = new std::vector<const Fl_Window*>;
-    return *windows;
+    static std::vector<const Fl_Window*> windows;
+    return windows;
 }
 }  // namespace
 
