@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "DBusAddress.h"
 #include "StatusWatch.h"
 
 namespace {

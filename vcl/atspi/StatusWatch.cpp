@@ -12,124 +12,41 @@
 #include <cstdio>
 #include <cstring>
 
+#include "DBusAddress.h"
+
 namespace {
-// D-Bus's marshalling, little-endian, the byte order of every machine the program is built for.
-struct Writer {
-    std::string bytes;
-    void Pad(std::size_t n) {
-        while (bytes.size() % n) bytes += '\0';
-    }
-    void Byte(std::uint8_t v) { bytes += static_cast<char>(v); }
-    void U32(std::uint32_t v) {
-        Pad(4);
-        for (int i = 0; i < 4; ++i) bytes += static_cast<char>((v >> (8 * i)) & 0xFF);
-    }
-    void String(const std::string& s) {
-        U32(static_cast<std::uint32_t>(s.size()));
-        bytes += s;
-        bytes += '\0';
-    }
-    void Signature(const std::string& s) {
-        Byte(static_cast<std::uint8_t>(s.size()));
-        bytes += s;
-        bytes += '\0';
-    }
-};
 
-std::uint32_t ReadU32(const std::string& s, std::size_t at) {
-    std::uint32_t v = 0;
-    for (std::size_t i = 0; i < 4; ++i) v |= std::uint32_t{static_cast<std::uint8_t>(s[at + i])} << (8 * i);
-    return v;
+constexpr const char* kBus = "org.freedesktop.DBus";
+constexpr const char* kBusPath = "/org/freedesktop/DBus";
+constexpr const char* kLauncher = "org.a11y.Bus";
+constexpr const char* kLauncherPath = "/org/a11y/bus";
+constexpr const char* kProperties = "org.freedesktop.DBus.Properties";
+
+// The signals that say the switch may have changed: the property, or the launcher came or went.
+constexpr const char* kSwitchRule =
+    "type='signal',sender='org.a11y.Bus',path='/org/a11y/bus',interface='org.freedesktop.DBus.Properties',"
+    "member='PropertiesChanged',arg0='org.a11y.Status'";
+constexpr const char* kLauncherRule =
+    "type='signal',sender='org.freedesktop.DBus',interface='org.freedesktop.DBus',member='NameOwnerChanged',"
+    "arg0='org.a11y.Bus'";
+
+// The first line of the EXTERNAL authentication: the nul byte, then this user's id in hex digits
+// of its decimal digits.
+std::string AuthenticationRequest() {
+    std::string request("\0AUTH EXTERNAL ", 15);
+    for (const char c : std::to_string(getuid())) {
+        char hex[3];
+        std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned>(static_cast<unsigned char>(c)));
+        request += hex;
+    }
+    return request + "\r\n";
 }
 
-constexpr std::size_t MaxMessage = 1 << 20;  // nothing the watch asks for comes near
-constexpr std::uint8_t MethodCall = 1, MethodReturn = 2, Error = 3, Signal = 4;
-constexpr std::uint8_t NoAutoStart = 2;
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-std::string Unescaped(const std::string& value) {
-    std::string out;
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        if (value[i] == '%' && i + 2 < value.size()) {
-            const int high = HexValue(value[i + 1]), low = HexValue(value[i + 2]);
-            if (high >= 0 && low >= 0) {
-                out += static_cast<char>(high * 16 + low);
-                i += 2;
-                continue;
-            }
-        }
-        out += value[i];
-    }
-    return out;
-}
 }  // namespace
-
-std::string SessionSocketPath(const std::string& address, bool& abstract) {
-    for (std::size_t at = 0; at <= address.size();) {
-        std::size_t end = address.find(';', at);
-        if (end == std::string::npos) end = address.size();
-        const std::string one = address.substr(at, end - at);
-        at = end + 1;
-        if (one.rfind("unix:", 0) != 0) continue;
-        for (std::size_t k = 5; k < one.size();) {
-            std::size_t comma = one.find(',', k);
-            if (comma == std::string::npos) comma = one.size();
-            const std::string pair = one.substr(k, comma - k);
-            k = comma + 1;
-            if (pair.rfind("path=", 0) == 0) {
-                abstract = false;
-                return Unescaped(pair.substr(5));
-            }
-            if (pair.rfind("abstract=", 0) == 0) {
-                abstract = true;
-                return Unescaped(pair.substr(9));
-            }
-        }
-    }
-    return {};
-}
-
-std::string StatusWatch::Call(const char* destination, const char* path, const char* interface, const char* member,
-                              const char* signature, const std::string& body, std::uint32_t* serial) {
-    Writer w;
-    w.Byte('l');
-    w.Byte(MethodCall);
-    w.Byte(NoAutoStart);  // asking must not start the launcher: when nobody runs it, nothing is on
-    w.Byte(1);
-    w.U32(static_cast<std::uint32_t>(body.size()));
-    const std::uint32_t s = nextSerial_++;
-    if (serial) *serial = s;
-    w.U32(s);
-    w.U32(0);  // the header fields' length, written below
-    const auto field = [&w](std::uint8_t code, const char* type, const char* value) {
-        w.Pad(8);
-        w.Byte(code);
-        w.Signature(type);
-        if (*type == 'g')
-            w.Signature(value);
-        else
-            w.String(value);
-    };
-    field(1, "o", path);
-    if (interface) field(2, "s", interface);
-    field(3, "s", member);
-    field(6, "s", destination);
-    if (*signature) field(8, "g", signature);
-    const auto length = static_cast<std::uint32_t>(w.bytes.size() - 16);
-    for (std::size_t i = 0; i < 4; ++i) w.bytes[12 + i] = static_cast<char>((length >> (8 * i)) & 0xFF);
-    w.Pad(8);
-    return w.bytes + body;
-}
 
 // Without DBUS_SESSION_BUS_ADDRESS the session bus is where libdbus and sd-bus look for it too; a
 // bus is never started.
-bool StatusWatch::Start(const char* busAddress, const char* runtimeDirectory) {
+bool StatusWatch::Connect(const char* busAddress, const char* runtimeDirectory) {
     bool abstract = false;
     std::string path;
     if (busAddress && *busAddress) {
@@ -155,14 +72,13 @@ bool StatusWatch::Start(const char* busAddress, const char* runtimeDirectory) {
         Close();
         return false;
     }
-    std::string auth("\0AUTH EXTERNAL ", 15);
-    for (const char c : std::to_string(getuid())) {
-        char hex[3];
-        std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned>(static_cast<unsigned char>(c)));
-        auth += hex;
-    }
+    return true;
+}
+
+bool StatusWatch::Start(const char* busAddress, const char* runtimeDirectory) {
+    if (!Connect(busAddress, runtimeDirectory)) return false;
     Fl::add_fd(fd_, FL_READ, Ready, this);
-    Send(auth + "\r\n");
+    Send(AuthenticationRequest());
     return fd_ >= 0;
 }
 
@@ -175,11 +91,12 @@ void StatusWatch::Close() {
 
 void StatusWatch::Ready(int, void* watch) { static_cast<StatusWatch*>(watch)->Read(); }
 
-void StatusWatch::Send(const std::string& message) {
-    out_ += message;
+void StatusWatch::Send(const std::string& bytes) {
+    out_ += bytes;
     Flush();
 }
 
+// Writes what the socket takes now; the loop says when it takes more.
 void StatusWatch::Flush() {
     while (fd_ >= 0 && !out_.empty()) {
         const ssize_t sent = send(fd_, out_.data(), out_.size(), MSG_NOSIGNAL);
@@ -199,16 +116,27 @@ void StatusWatch::Flush() {
     }
 }
 
+std::string StatusWatch::Call(const dbus::Call& call, std::uint32_t* serial) {
+    const std::uint32_t s = nextSerial_++;
+    if (serial) *serial = s;
+    return dbus::MethodCall(s, call);
+}
+
 void StatusWatch::AskSwitch() {
-    Writer enabled, reader;
-    enabled.String("org.a11y.Status");
-    enabled.String("IsEnabled");
-    reader.String("org.a11y.Status");
-    reader.String("ScreenReaderEnabled");
-    Send(Call("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Get", "ss", enabled.bytes,
+    Send(Call({kLauncher, kLauncherPath, kProperties, "Get", "ss", dbus::Strings({"org.a11y.Status", "IsEnabled"})},
               &askedEnabled_) +
-         Call("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Get", "ss", reader.bytes,
+         Call({kLauncher, kLauncherPath, kProperties, "Get", "ss",
+               dbus::Strings({"org.a11y.Status", "ScreenReaderEnabled"})},
               &askedReader_));
+}
+
+// Accepted by the bus: say hello, hear of the switch's changes, ask where it stands.
+void StatusWatch::Authenticated() {
+    authenticated_ = true;
+    Send("BEGIN\r\n" + Call({kBus, kBusPath, kBus, "Hello", "", ""}) +
+         Call({kBus, kBusPath, kBus, "AddMatch", "s", dbus::Strings({kSwitchRule})}) +
+         Call({kBus, kBusPath, kBus, "AddMatch", "s", dbus::Strings({kLauncherRule})}));
+    AskSwitch();
 }
 
 void StatusWatch::Read() {
@@ -219,7 +147,7 @@ void StatusWatch::Read() {
         const ssize_t got = recv(fd_, buffer, sizeof buffer, 0);
         if (got > 0) {
             in_.append(buffer, static_cast<std::size_t>(got));
-            if (in_.size() > 2 * MaxMessage) return Close();
+            if (in_.size() > 2 * dbus::kMaxMessage) return Close();
             continue;
         }
         if (got < 0 && (errno == EAGAIN || errno == EINTR)) break;
@@ -230,92 +158,40 @@ void StatusWatch::Read() {
         if (end == std::string::npos) return;
         if (in_.rfind("OK ", 0) != 0) return Close();
         in_.erase(0, end + 2);
-        authenticated_ = true;
-        Writer switchRule, launcherRule;
-        switchRule.String(
-            "type='signal',sender='org.a11y.Bus',path='/org/a11y/bus',"
-            "interface='org.freedesktop.DBus.Properties',member='PropertiesChanged',"
-            "arg0='org.a11y.Status'");
-        launcherRule.String(
-            "type='signal',sender='org.freedesktop.DBus',interface='org.freedesktop.DBus',"
-            "member='NameOwnerChanged',arg0='org.a11y.Bus'");
-        const char* bus = "org.freedesktop.DBus";
-        const char* busPath = "/org/freedesktop/DBus";
-        Send("BEGIN\r\n" + Call(bus, busPath, bus, "Hello", "", "", nullptr) +
-             Call(bus, busPath, bus, "AddMatch", "s", switchRule.bytes, nullptr) +
-             Call(bus, busPath, bus, "AddMatch", "s", launcherRule.bytes, nullptr));
-        AskSwitch();
+        Authenticated();
     }
-    while (fd_ >= 0 && in_.size() >= 16) {
-        if (in_[0] != 'l') return Close();  // a big-endian bus: not on the machines built for
-        const std::uint32_t body = ReadU32(in_, 4), fields = ReadU32(in_, 12);
-        if (body > MaxMessage || fields > MaxMessage) return Close();
-        const std::size_t head = (16 + std::size_t{fields} + 7) & ~std::size_t{7}, total = head + body;
-        if (in_.size() < total) break;
-        const std::string message = in_.substr(0, total);
-        in_.erase(0, total);
-        Handle(message);
+    while (fd_ >= 0) {
+        const std::optional<std::size_t> length = dbus::MessageLength(in_);
+        if (!length) return Close();  // no message the watch can read: the stream is lost
+        if (*length == 0 || in_.size() < *length) break;
+        const std::optional<dbus::Message> message = dbus::Parse(std::string_view(in_).substr(0, *length));
+        in_.erase(0, *length);
+        if (message) Handle(*message);
     }
 }
 
-void StatusWatch::Handle(const std::string& m) {
-    const auto type = static_cast<std::uint8_t>(m[1]);
-    const std::uint32_t fields = ReadU32(m, 12);
-    std::uint32_t replyTo = 0;
-    std::string member, signature;
-    // The header fields: (code, variant), of the few simple types the bus sends.
-    for (std::size_t p = 16; p < 16 + fields;) {
-        p = (p + 7) & ~std::size_t{7};
-        if (p + 4 > 16 + fields) break;
-        const auto code = static_cast<std::uint8_t>(m[p]);
-        if (m[p + 1] != 1) return;
-        const char kind = m[p + 2];
-        p += 4;
-        if (kind == 'u') {
-            p = (p + 3) & ~std::size_t{3};
-            if (p + 4 > m.size()) return;
-            if (code == 5) replyTo = ReadU32(m, p);
-            p += 4;
-        } else if (kind == 's' || kind == 'o') {
-            p = (p + 3) & ~std::size_t{3};
-            if (p + 4 > m.size()) return;
-            const std::uint32_t length = ReadU32(m, p);
-            if (p + 4 + length + 1 > m.size()) return;
-            if (code == 3) member = m.substr(p + 4, length);
-            p += 4 + length + 1;
-        } else if (kind == 'g') {
-            const auto length = static_cast<std::uint8_t>(m[p]);
-            if (p + 1 + length + 1 > m.size()) return;
-            if (code == 8) signature = m.substr(p + 1, length);
-            p += 1 + std::size_t{length} + 1;
-        } else {
-            return;
-        }
-    }
-    const std::size_t body = (16 + std::size_t{fields} + 7) & ~std::size_t{7};
-    if (type == Signal) {  // the switch changed, or the launcher came or went
-        if (member == "PropertiesChanged" || member == "NameOwnerChanged") AskSwitch();
+void StatusWatch::Handle(const dbus::Message& message) {
+    using dbus::MessageType;
+    if (message.type == MessageType::Signal) {  // the switch changed, or the launcher came or went
+        if (message.member == "PropertiesChanged" || message.member == "NameOwnerChanged") AskSwitch();
         return;
     }
-    if (type == Error) {
+    const std::uint32_t replyTo = message.replySerial;
+    if (message.type == MessageType::Error) {
         // No launcher on the bus means off. A launcher that will not tell its bus's address leaves
         // the bridge to find it.
         if (askedAddress_ && replyTo == askedAddress_ && !fired_) Fire({});
         return;
     }
-    if (type != MethodReturn) return;
-    if ((replyTo == askedEnabled_ || replyTo == askedReader_) && signature == "v" && body + 8 <= m.size() &&
-        m[body] == 1 && m[body + 1] == 'b') {
-        (replyTo == askedEnabled_ ? enabledOn_ : readerOn_) = ReadU32(m, body + 4) != 0;
+    if (message.type != MessageType::MethodReturn) return;
+    if (replyTo == askedEnabled_ || replyTo == askedReader_) {
+        const std::optional<bool> on = dbus::VariantBoolean(message);
+        if (!on) return;
+        (replyTo == askedEnabled_ ? enabledOn_ : readerOn_) = *on;
         if ((enabledOn_ || readerOn_) && !fired_ && !askedAddress_)
-            Send(Call("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", "", "", &askedAddress_));
+            Send(Call({kLauncher, kLauncherPath, kLauncher, "GetAddress", "", ""}, &askedAddress_));
     } else if (replyTo == askedAddress_ && askedAddress_ && !fired_) {
-        std::string address;
-        if (signature == "s" && body + 4 <= m.size()) {
-            const std::uint32_t length = ReadU32(m, body);
-            if (body + 4 + length <= m.size()) address = m.substr(body + 4, length);
-        }
-        Fire(address);
+        Fire(dbus::StringArgument(message).value_or(""));
     }
 }
 

@@ -4,9 +4,11 @@
 #include <functional>
 #include <string>
 
+#include "DBusWire.h"
+
 // Watches the session's accessibility switch, org.a11y.Status on the session bus (IsEnabled, or
 // ScreenReaderEnabled), without any D-Bus library: one non-blocking socket in the program's loop and
-// a few messages built by hand. It never waits: with no session bus, or one that does not answer,
+// a few messages (DBusWire.h). It never waits: with no session bus, or one that does not answer,
 // nothing happens; asking never starts the accessibility bus's launcher. It hears the switch turned
 // on later too (the property changed, or the launcher came).
 class StatusWatch {
@@ -23,14 +25,15 @@ public:
     bool Watching() const { return fd_ >= 0; }
 
 private:
+    bool Connect(const char* busAddress, const char* runtimeDirectory);
     static void Ready(int fd, void* watch);
     void Read();
     void Flush();
-    void Send(const std::string& message);
-    std::string Call(const char* destination, const char* path, const char* interface, const char* member,
-                     const char* signature, const std::string& body, std::uint32_t* serial);
+    void Send(const std::string& bytes);
+    void Authenticated();
+    std::string Call(const dbus::Call& call, std::uint32_t* serial = nullptr);
     void AskSwitch();
-    void Handle(const std::string& message);
+    void Handle(const dbus::Message& message);
     void Fire(const std::string& address);
     void Close();
 
@@ -41,7 +44,3 @@ private:
     std::uint32_t nextSerial_ = 1, askedEnabled_ = 0, askedReader_ = 0, askedAddress_ = 0;
     bool enabledOn_ = false, readerOn_ = false;
 };
-
-// The path of the session bus's socket in a D-Bus address ("unix:path=..." or "unix:abstract=...",
-// %-escapes undone), the first that is one; empty when there is none. `abstract` tells which kind.
-std::string SessionSocketPath(const std::string& address, bool& abstract);
