@@ -33,13 +33,9 @@ add_custom_command(OUTPUT ${packaged_program}
 set(installer_script ${quarvel_source}/app/win32/quarvel.nsi)
 set(installer_settings ${CMAKE_BINARY_DIR}/packaging/quarvel-installer.nsh)
 configure_file(${quarvel_source}/app/win32/quarvel-installer.nsh.in ${installer_settings} @ONLY)
-# makensis's warnings are errors where the compiler's are (QUARVEL_WERROR).
-set(installer_warnings)
-if(QUARVEL_WERROR)
-  set(installer_warnings -WX)
-endif()
+# makensis's warnings are errors where the compiler's are (cmake/QuarvelWarnings.cmake).
 add_custom_command(OUTPUT ${QUARVEL_INSTALLER}
-  COMMAND ${QUARVEL_MAKENSIS} -V2 ${installer_warnings} -INPUTCHARSET UTF8 -DSETTINGS=${installer_settings}
+  COMMAND ${QUARVEL_MAKENSIS} -V2 ${QUARVEL_MAKENSIS_WARNINGS} -INPUTCHARSET UTF8 -DSETTINGS=${installer_settings}
           -DPROGRAM=${packaged_program} -DOUTFILE=${QUARVEL_INSTALLER} ${installer_script}
   DEPENDS ${packaged_program} ${installer_script} ${installer_settings} ${QUARVEL_LICENSE_FILE} ${QUARVEL_ICON_FILE}
   COMMENT "Making the installer ${QUARVEL_INSTALLER}"
