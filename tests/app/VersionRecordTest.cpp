@@ -3,15 +3,15 @@
 #include <elf.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "ChildProcess.h"
 
 namespace {
 
@@ -96,12 +96,10 @@ TEST(VersionRecord, CarriesTheVersionsTitleAndNotices) {
 
 // readelf is what a person would use; its dump must show every field as written.
 TEST(VersionRecord, ReadelfShowsIt) {
-    const std::string command = std::string("readelf -p .quarvel_version '") + QUARVEL_EXECUTABLE + "'";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    ASSERT_TRUE(pipe);
-    std::string dump;
-    char buffer[512];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe.get())) dump.append(buffer, n);
+    const child_process::Output readelf =
+        child_process::Capture({"readelf", "-p", ".quarvel_version", QUARVEL_EXECUTABLE});
+    ASSERT_EQ(readelf.status, 0) << readelf.err;
+    const std::string& dump = readelf.out;
     for (const auto& [key, value] : kExpected) {
         EXPECT_NE(dump.find(key + "=" + value), std::string::npos) << key << " in:\n" << dump;
     }

@@ -1,10 +1,11 @@
 #pragma once
 
-// Other programs as the tests and benchmarks run them: the program under test, xdotool, each in a
-// child process that cannot outlive a broken test. The one place that starts, waits for and ends
-// them; every wait is a bounded loop on a condition.
+// Other programs as the tests and benchmarks run them: the program under test, xdotool, Wine's
+// programs, each in a child process that cannot outlive a broken test. The one place that starts,
+// waits for and ends them, and reads what they write; every wait is a bounded loop on a condition.
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <utility>
@@ -55,10 +57,16 @@ inline std::vector<std::string> EnvironmentWithDisplay(const std::optional<std::
     return env;
 }
 
-// Starts argv[0], searched on PATH, with `env`, its standard error going to `stderrPath` when one
-// is given; -1 when it could not start.
+// Where a child's standard output and error go: where this process's go, unless it is given a
+// descriptor (a pipe's end) for them, or a file for its errors.
+struct Streams {
+    int out = -1, err = -1;
+    std::string errFile;
+};
+
+// Starts argv[0], searched on PATH, with `env` and `streams`; -1 when it could not start.
 inline pid_t Spawn(std::vector<std::string> argv, std::vector<std::string> env = Environment(),
-                   const std::string& stderrPath = "") {
+                   const Streams& streams = {}) {
     std::vector<char*> args;
     for (auto& a : argv) args.push_back(a.data());
     args.push_back(nullptr);
@@ -67,8 +75,11 @@ inline pid_t Spawn(std::vector<std::string> argv, std::vector<std::string> env =
     envp.push_back(nullptr);
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
-    if (!stderrPath.empty())
-        posix_spawn_file_actions_addopen(&files, STDERR_FILENO, stderrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (streams.out >= 0) posix_spawn_file_actions_adddup2(&files, streams.out, STDOUT_FILENO);
+    if (streams.err >= 0) posix_spawn_file_actions_adddup2(&files, streams.err, STDERR_FILENO);
+    if (!streams.errFile.empty())
+        posix_spawn_file_actions_addopen(
+            &files, STDERR_FILENO, streams.errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t pid = -1;
     if (posix_spawnp(&pid, args[0], &files, nullptr, args.data(), envp.data()) != 0) pid = -1;
     posix_spawn_file_actions_destroy(&files);
@@ -81,13 +92,68 @@ inline std::vector<std::string> UnderTimeout(std::vector<std::string> argv, std:
     return argv;
 }
 
+// What a program run to its end wrote, and how it ended.
+struct Output {
+    int status = -1;  // the exit status (124: it outlasted its limit); -1 when it was killed
+    std::string out, err;
+};
+
+// Runs `argv` under `timeout` to its end (at most `limit`), with its standard output and error read
+// through pipes. Its end, not the pipes' closing, ends the reading: a program may leave a process of
+// its own behind that keeps them open (the first Wine program of a session starts Wine's desktop).
+// Throws std::runtime_error when it cannot start.
+inline Output Capture(std::vector<std::string> argv, std::vector<std::string> env = Environment(),
+                      std::chrono::seconds limit = std::chrono::seconds(60)) {
+    int out[2], err[2];
+    if (pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("no pipe for " + argv[0]);
+    if (pipe2(err, O_CLOEXEC) != 0) {
+        close(out[0]);
+        close(out[1]);
+        throw std::runtime_error("no pipe for " + argv[0]);
+    }
+    const pid_t pid = Spawn(UnderTimeout(argv, limit), std::move(env), {out[1], err[1], ""});
+    close(out[1]);
+    close(err[1]);
+    Output output;
+    pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+    std::string* sinks[2] = {&output.out, &output.err};
+    // Reads what the pipes hold, waiting at most `wait` milliseconds for it; false when nothing came.
+    const auto readSome = [&](int wait) {
+        if (poll(fds, 2, wait) <= 0) return false;
+        for (int i = 0; i < 2; ++i) {
+            if (fds[i].fd < 0 || !fds[i].revents) continue;
+            char buffer[4096];
+            const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
+            if (n > 0) {
+                sinks[i]->append(buffer, static_cast<std::size_t>(n));
+            } else {
+                close(fds[i].fd);
+                fds[i].fd = -1;
+            }
+        }
+        return true;
+    };
+    int status = 0;
+    bool ended = pid <= 0;  // `timeout` ends the program within its limit
+    while (!ended) {
+        readSome(50);
+        ended = waitpid(pid, &status, WNOHANG) == pid;
+    }
+    while ((fds[0].fd >= 0 || fds[1].fd >= 0) && readSome(0)) {}
+    for (const pollfd& fd : fds)
+        if (fd.fd >= 0) close(fd.fd);
+    if (pid <= 0) throw std::runtime_error("cannot start " + argv[0]);
+    if (WIFEXITED(status)) output.status = WEXITSTATUS(status);
+    return output;
+}
+
 // A child process: `argv` started under `timeout`, so that nothing outlives a broken test; one
 // still running when the Child goes is ended then.
 class Child {
 public:
     Child(std::vector<std::string> argv, std::vector<std::string> env, const std::string& stderrPath = "",
           std::chrono::seconds lifetime = std::chrono::seconds(120))
-        : pid_(Spawn(UnderTimeout(std::move(argv), lifetime), std::move(env), stderrPath)) {}
+        : pid_(Spawn(UnderTimeout(std::move(argv), lifetime), std::move(env), {-1, -1, stderrPath})) {}
     ~Child() { End(); }
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;

@@ -6,15 +6,10 @@
 // gone, the probe could not start) or a line that does not read as described throws
 // std::runtime_error with what the probe said.
 
-#include <fcntl.h>
-#include <poll.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -217,6 +212,12 @@ inline Flags FlagsOf(const std::string& text) {
 
 }  // namespace parse
 
+// Wine's loader in a Wine session (tests/win32/wine-session gives it in WINE).
+inline std::string SessionWine() {
+    const char* wine = std::getenv("WINE");
+    return wine ? wine : "wine64";
+}
+
 class Probe {
 public:
     // `launcher`: the command that runs a Windows program (Wine's loader, with the session's prefix
@@ -225,22 +226,21 @@ public:
           std::vector<std::string> env = child_process::Environment())
         : launcher_(std::move(launcher)), probe_(std::move(probe)), env_(std::move(env)) {}
 
-    struct Output {
-        int status = -1;  // the exit status (124: it outlasted its limit); -1 when it was killed
-        std::string out, err;
-    };
+    // The probe in the folder `bin` of the Windows programs, run in this process's Wine session.
+    static Probe InSession(const std::string& bin) { return Probe({SessionWine()}, bin + "/quarvel_win32_probe.exe"); }
 
     // Runs the probe with `args` to its end (at most `limit`) and gives what it wrote.
-    Output Run(const std::vector<std::string>& args, std::chrono::seconds limit = std::chrono::seconds(60)) const {
+    child_process::Output Run(const std::vector<std::string>& args,
+                              std::chrono::seconds limit = std::chrono::seconds(60)) const {
         std::vector<std::string> argv = launcher_;
         argv.push_back(probe_);
         argv.insert(argv.end(), args.begin(), args.end());
-        return Capture(child_process::UnderTimeout(std::move(argv), limit));
+        return child_process::Capture(std::move(argv), env_, limit);
     }
 
     // The probe's lines for `args`; a failed run throws.
     std::vector<Line> Lines(const std::vector<std::string>& args) const {
-        Output output = Run(args);
+        child_process::Output output = Run(args);
         // On a busy machine Wine has ended a probe with status 1 and not a word from the probe,
         // whose every refusal says why: such a run is made once more.
         if (output.status == 1 && output.err.empty() && output.out.empty()) output = Run(args);
@@ -385,66 +385,6 @@ public:
     }
 
 private:
-    // Runs argv with its standard output and error read through pipes until it ends. Its end, not
-    // the pipes' closing, ends the reading: the first Wine program of a session starts Wine's
-    // desktop process, which may keep them open.
-    Output Capture(std::vector<std::string> argv) const {
-        int out[2], err[2];
-        if (pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("no pipe for the probe");
-        if (pipe2(err, O_CLOEXEC) != 0) {
-            close(out[0]);
-            close(out[1]);
-            throw std::runtime_error("no pipe for the probe");
-        }
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_adddup2(&files, out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_adddup2(&files, err[1], STDERR_FILENO);
-        std::vector<char*> args;
-        for (auto& a : argv) args.push_back(a.data());
-        args.push_back(nullptr);
-        std::vector<std::string> env = env_;
-        std::vector<char*> envp;
-        for (auto& e : env) envp.push_back(e.data());
-        envp.push_back(nullptr);
-        pid_t pid = -1;
-        const bool started = posix_spawnp(&pid, args[0], &files, nullptr, args.data(), envp.data()) == 0;
-        posix_spawn_file_actions_destroy(&files);
-        close(out[1]);
-        close(err[1]);
-        Output output;
-        pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
-        std::string* sinks[2] = {&output.out, &output.err};
-        // Reads what the pipes hold, waiting at most `wait` milliseconds for it; false when nothing came.
-        const auto readSome = [&](int wait) {
-            if (poll(fds, 2, wait) <= 0) return false;
-            for (int i = 0; i < 2; ++i) {
-                if (fds[i].fd < 0 || !fds[i].revents) continue;
-                char buffer[4096];
-                const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
-                if (n > 0) {
-                    sinks[i]->append(buffer, static_cast<std::size_t>(n));
-                } else {
-                    close(fds[i].fd);
-                    fds[i].fd = -1;
-                }
-            }
-            return true;
-        };
-        int status = 0;
-        bool ended = !started;  // `timeout` ends the probe within the run's limit
-        while (!ended) {
-            readSome(50);
-            ended = waitpid(pid, &status, WNOHANG) == pid;
-        }
-        while ((fds[0].fd >= 0 || fds[1].fd >= 0) && readSome(0)) {}
-        for (const pollfd& fd : fds)
-            if (fd.fd >= 0) close(fd.fd);
-        if (!started) throw std::runtime_error("cannot start the probe: " + argv[0]);
-        if (WIFEXITED(status)) output.status = WEXITSTATUS(status);
-        return output;
-    }
-
     std::vector<std::string> launcher_;
     std::string probe_;
     std::vector<std::string> env_;

@@ -26,13 +26,6 @@ const std::string kBin = QUARVEL_WIN32_BIN;
 constexpr milliseconds kWineStart{30000};            // the first window of a session starts Wine's desktop too
 constexpr unsigned long kVisibleStyle = 0x10000000;  // WS_VISIBLE
 
-std::string Wine() {
-    const char* wine = std::getenv("WINE");
-    return wine ? wine : "wine64";
-}
-
-Probe MakeProbe() { return Probe({Wine()}, kBin + "/quarvel_win32_probe.exe"); }
-
 bool Click(const Rect& r) {
     return Xdotool({"mousemove", std::to_string(r.CentreX()), std::to_string(r.CentreY()), "click", "1"});
 }
@@ -70,8 +63,8 @@ protected:
             << "the entry box did not get the focus";
     }
 
-    const Probe probe_ = MakeProbe();
-    Child program_{{Wine(), kBin + "/quarvel_bare_win32_window.exe"}, child_process::Environment()};
+    const Probe probe_ = Probe::InSession(kBin);
+    Child program_{{win32_probe::SessionWine(), kBin + "/quarvel_bare_win32_window.exe"}, child_process::Environment()};
     win32_probe::Window window_;
 };
 
@@ -279,7 +272,7 @@ TEST_F(BareWindow, RefusesWhatItCannotRead) {
         std::string command;
         for (const std::string& arg : c.args) command += " " + arg;
         SCOPED_TRACE(command);
-        const Probe::Output output = probe_.Run(c.args);
+        const child_process::Output output = probe_.Run(c.args);
         EXPECT_EQ(output.status, c.status);
         EXPECT_TRUE(output.out.empty());
         EXPECT_NE(output.err.find(c.says), std::string::npos) << output.err;

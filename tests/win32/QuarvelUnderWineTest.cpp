@@ -89,11 +89,6 @@ const std::vector<std::string> kNotes = {
     "Автор не несёт ответственности за ущерб, возникший в результате работы программы.",
 };
 
-std::string Wine() {
-    const char* wine = std::getenv("WINE");
-    return wine ? wine : "wine64";
-}
-
 // The decimal separator of the session's locale, as the C library of this machine has it; Wine
 // gives the program the Windows locale of the same name.
 std::string LocaleSeparator() {
@@ -114,13 +109,9 @@ std::string WithSeparator(std::string number, const std::string& separator) {
 // writer's order.
 std::vector<std::pair<std::string, std::string>> BuildMachineOutcomes(const std::string& separator) {
     std::vector<std::pair<std::string, std::string>> outcomes;
-    FILE* writer = popen(QUARVEL_HOST_RESULT_CORPUS, "r");
-    if (!writer) return outcomes;
-    std::string output;
-    char buffer[65536];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, writer)) > 0;) output.append(buffer, n);
-    pclose(writer);
-    std::istringstream lines(output);
+    const child_process::Output written = child_process::Capture({QUARVEL_HOST_RESULT_CORPUS});
+    if (written.status != 0) return outcomes;
+    std::istringstream lines(written.out);
     for (std::string line; std::getline(lines, line);) {
         const auto tab1 = line.find('\t'), tab2 = line.find('\t', tab1 + 1);
         if (tab1 == std::string::npos || tab2 == std::string::npos || line.substr(0, tab1) != separator) continue;
@@ -172,7 +163,7 @@ protected:
         // The pointer away from the window: a hint shown where it rests would lie over it.
         ASSERT_TRUE(Xdotool({"mousemove", "1", "1"}));
         BeforeStart();
-        program_ = std::make_unique<Child>(std::vector<std::string>{Wine(), kBin + "/quarvel.exe"},
+        program_ = std::make_unique<Child>(std::vector<std::string>{win32_probe::SessionWine(), kBin + "/quarvel.exe"},
                                            child_process::Environment(), "", std::chrono::seconds(300));
         ASSERT_TRUE(program_->Started());
         ASSERT_TRUE(WaitUntil(
@@ -321,7 +312,7 @@ protected:
 
     int dpi_ = 96;  // the density the window is drawn at
     x_screen::Screen screen_;
-    const Probe probe_{{Wine()}, kBin + "/quarvel_win32_probe.exe"};
+    const Probe probe_ = Probe::InSession(kBin);
     std::unique_ptr<Child> program_;
     win32_probe::Window window_;
     win32_probe::Menu menu_;
@@ -718,12 +709,12 @@ protected:
     static constexpr int kDpi = 144;
     void BeforeStart() override {
         dpi_ = kDpi;
-        // reg's word of success, in the console's code page, goes nowhere
-        Child reg({"sh", "-c", "exec \"$@\" >/dev/null", "sh", Wine(), "reg", "add", "HKCU\\Control Panel\\Desktop",
-                   "/v", "LogPixels", "/t", "REG_DWORD", "/d", std::to_string(kDpi), "/f"},
-                  child_process::Environment());
-        ASSERT_TRUE(reg.WaitForExit(milliseconds(30000)));
-        ASSERT_TRUE(reg.Succeeded()) << "could not set the density in the prefix";
+        // reg's word of success, in the console's code page, is not read
+        const child_process::Output reg = child_process::Capture(
+            {win32_probe::SessionWine(), "reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/t",
+             "REG_DWORD", "/d", std::to_string(kDpi), "/f"},
+            child_process::Environment(), std::chrono::seconds(30));
+        ASSERT_EQ(reg.status, 0) << "could not set the density in the prefix: " << reg.err;
     }
 };
 
