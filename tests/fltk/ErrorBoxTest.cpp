@@ -119,7 +119,7 @@ unsigned long PixelAt(Fl_Window& box, int x, int y) {
 // Pumps events until the box shows its ground colour: it has been mapped (under a window manager,
 // once the manager has framed it) and drawn.
 void WaitUntilDrawn(Fl_Window& box) {
-    for (int i = 0; i < 500 && PixelAt(box, 2, 2) != 0xd4d0c8; ++i) Fl::wait(0.01);
+    fltk_pump::RunUntil([&box] { return PixelAt(box, 2, 2) == 0xd4d0c8; }, std::chrono::milliseconds(5000));
 }
 
 // Acts on the box with xdotool `commands` (%1 stands for the box) once it is on the screen: under a

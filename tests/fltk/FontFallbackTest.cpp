@@ -8,6 +8,7 @@
 #include <FL/Fl_Double_Window.H>
 #include <FL/fl_draw.H>
 
+#include "FltkPump.h"
 #include "FltkSide.h"
 #include "TForm.h"
 #include "TLabel.h"
@@ -29,8 +30,7 @@ TEST(FontFallback, AMissingFamilyStillMeasuresAndDrawsItsText) {
     label->SetCaption("Сопротивление резистора R2, кОм");
 
     form.Show();
-    for (int i = 0; i < 200 && !WindowOf(form)->visible(); ++i) Fl::wait(0.01);
-    ASSERT_TRUE(WindowOf(form)->visible());
+    ASSERT_TRUE(fltk_pump::RunUntilShown(*WindowOf(form)));
     Fl::flush();
 
     EXPECT_GT(label->Width(), 100);

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <FL/Fl.H>
 #include <FL/x.H>
 
 #include <chrono>
-#include <functional>
+
+#include "FltkPump.h"
 
 // After gtest: Xlib's macros (None, Bool) would break its headers.
 #include "XScreen.h"
@@ -33,13 +33,12 @@ protected:
     // Whether the frame's outer corner comes to x, y of the screen, and the form hears it is there,
     // the window's events handled meanwhile.
     bool FrameComesTo(int x, int y) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (std::chrono::steady_clock::now() < deadline) {
-            Fl::wait(0.02);
-            const x_screen::Rect frame = screen.FrameBounds(fl_xid(&form.Window()));
-            if (frame.x == x && frame.y == y && form.FrameCorner() == ScreenPoint{x, y}) return true;
-        }
-        return false;
+        return fltk_pump::RunUntil(
+            [&] {
+                const x_screen::Rect frame = screen.FrameBounds(fl_xid(&form.Window()));
+                return frame.x == x && frame.y == y && form.FrameCorner() == ScreenPoint{x, y};
+            },
+            std::chrono::milliseconds(5000));
     }
 
     Unheard events;

@@ -1,8 +1,8 @@
 #pragma once
 
 // What the tests of the toolkit's classes on the platform's widget set need of it beyond the seam,
-// each as that platform itself tells it: waiting until a form is on the screen, and where the form's
-// window lies. Included after GoogleTest: Xlib's macros (None, Bool) would break its headers.
+// each as that platform itself tells it: waiting until a form is on the screen (its loop turned by
+// FltkPump.h or Win32Pump.h), and where the form's window lies. Included after GoogleTest: Xlib's macros (None, Bool) would break its headers.
 
 #include "Accessible.h"
 #include "TForm.h"
@@ -11,17 +11,14 @@
 #include <windows.h>
 
 #include "Win32Form.h"
-#include "Win32Windows.h"
+#include "Win32Pump.h"
 
 namespace widget_set_side {
 
 inline HWND WindowOf(const TForm& form) { return Win32Form::Of(form.Peer()).Handle(); }
 
 inline bool WaitUntilShowing(const TForm& form) {
-    for (int i = 0; i < 100 && !IsWindowVisible(WindowOf(form)); ++i) Sleep(20);
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE) && HandleNextMessage()) {}
-    return IsWindowVisible(WindowOf(form));
+    return win32_pump::RunUntil([&form] { return IsWindowVisible(WindowOf(form)) != FALSE; });
 }
 
 // The client area on the screen, as Windows tells it; the menu bar lies above it, in the frame.
@@ -39,16 +36,15 @@ inline bool MenuBarLiesAtTheTop(const AccessibleRect& bar, const AccessibleRect&
 }  // namespace widget_set_side
 
 #else
-#include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 
+#include "FltkPump.h"
 #include "FltkSide.h"
 
 namespace widget_set_side {
 
 inline bool WaitUntilShowing(const TForm& form) {
-    for (int i = 0; i < 100 && !WindowOf(form)->visible(); ++i) Fl::wait(0.02);
-    return WindowOf(form)->visible();
+    return fltk_pump::RunUntil([&form] { return WindowOf(form)->visible() != 0; });
 }
 
 // FLTK's window is the client area, the menu bar at its top.

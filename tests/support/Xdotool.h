@@ -3,7 +3,6 @@
 // xdotool in a child process, so that the test's X server is driven as a person drives it while
 // this process goes on answering FLTK's events.
 
-#include <FL/Fl.H>
 #include <FL/x.H>
 
 #include <chrono>
@@ -12,16 +11,15 @@
 #include <vector>
 
 #include "ChildProcess.h"
+#include "FltkPump.h"
 
 namespace real_input {
 
 // What the test does between looks at a condition: FLTK answers the events meanwhile.
-inline void AnswerEvents() { Fl::wait(0.01); }
+using fltk_pump::AnswerEvents;
 
 // Answers FLTK's events until `done()` holds or ten seconds have passed; says whether it holds.
-inline bool WaitUntil(const std::function<bool()>& done) {
-    return child_process::WaitUntil(done, std::chrono::milliseconds(10000), AnswerEvents);
-}
+inline bool WaitUntil(const std::function<bool()>& done) { return fltk_pump::RunUntil(done); }
 
 // Starts `xdotool args...` in a child process, which gives up after ten seconds; -1 if it did not
 // start. What this process asked of the server is done before xdotool acts.

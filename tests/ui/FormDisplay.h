@@ -6,12 +6,14 @@
 #include <FL/Fl_Double_Window.H>
 #include <FL/fl_draw.H>
 
+#include <chrono>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "Colors.h"
+#include "FltkPump.h"
 #include "FltkSide.h"
 #include "MainWindow.h"
 #include "TForm.h"
@@ -19,23 +21,15 @@
 namespace form_display {
 
 // Lets FLTK map and draw the window, and answer any events it caused.
-inline void Settle() {
-    for (int i = 0; i < 10; ++i) {
-        Fl::wait(0.02);
-        Fl::flush();
-    }
-}
+inline void Settle() { fltk_pump::RunFor(std::chrono::milliseconds(200)); }
 
 // Shows the form (as the program does) and waits until it has been drawn.
 inline void ShowAndSettle(TForm& form) {
     form.Show();
-    for (int i = 0; i < 100 && !WindowOf(form)->visible(); ++i) Fl::wait(0.02);
-    if (!WindowOf(form)->visible()) throw std::runtime_error("the window was never mapped");
+    if (!fltk_pump::RunUntilShown(*WindowOf(form))) throw std::runtime_error("the window was never mapped");
     // The first drawing can wait for the font cache; go on until nothing is left to draw.
-    for (int i = 0; i < 100; ++i) {
-        Settle();
-        if (!WindowOf(form)->damage()) break;
-    }
+    Settle();
+    fltk_pump::RunUntil([&form] { return !WindowOf(form)->damage(); }, std::chrono::milliseconds(20000));
 }
 
 // The whole window's RGB pixels, rows from the top, 3 bytes a pixel.

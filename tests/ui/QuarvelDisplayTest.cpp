@@ -43,8 +43,7 @@ protected:
         // QUARVEL_SCREENSHOT=/tmp/quarvel.ppm keeps a picture of the window as first shown.
         if (const char* path = std::getenv("QUARVEL_SCREENSHOT")) form_display::Capture(*form).SavePPM(path);
         // QUARVEL_HOLD keeps the window up for three seconds, for a look from outside.
-        if (std::getenv("QUARVEL_HOLD"))
-            for (int i = 0; i < 100; ++i) Fl::wait(0.03);
+        if (std::getenv("QUARVEL_HOLD")) fltk_pump::RunFor(std::chrono::milliseconds(3000));
     }
 
     // Calculate, chosen through the menu bar; the test fails on an error.
@@ -387,9 +386,8 @@ TEST_F(QuarvelOnScreen, TheMenuAndTheBackgroundShowNoHint) {
         ASSERT_TRUE(real_input::WaitUntil([] { return !Hint().Showing(); }));
         ASSERT_TRUE(real_input::MovePointer(c.point));
         ASSERT_TRUE(real_input::WaitUntil([&] { return Fl::belowmouse() == c.below; }));
-        const auto rest =
-            std::chrono::steady_clock::now() + std::chrono::duration<double>(2 * HintController::HintPause);
-        while (std::chrono::steady_clock::now() < rest) Fl::wait(0.01);
+        fltk_pump::RunFor(std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::duration<double>(2 * HintController::HintPause)));
         EXPECT_FALSE(Hint().Showing());
     }
 }

@@ -18,7 +18,7 @@
 #include "WidgetSet.h"
 #include "Win32Control.h"
 #include "Win32Form.h"
-#include "Win32Windows.h"
+#include "Win32Pump.h"
 
 namespace win32_test {
 
@@ -89,23 +89,10 @@ inline Observer& DisplayObserver() {
     return *observer;
 }
 
-// Runs the loop until `done` holds, at most `limit`; whether it came to hold.
-inline bool RunUntil(const std::function<bool()>& done,
-                     std::chrono::milliseconds limit = std::chrono::milliseconds(3000)) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    // A timer wakes the loop now and then, so that a condition no message changes is seen too.
-    struct Tick {
-        UINT_PTR id = SetTimer(nullptr, 0, 20, nullptr);
-        ~Tick() { KillTimer(nullptr, id); }
-    } tick;
-    while (!done() && std::chrono::steady_clock::now() < end) HandleNextMessage();
-    return done();
-}
+using win32_pump::RunUntil;
 
 // Lets the loop answer what the test caused.
-inline void Settle(std::chrono::milliseconds time = std::chrono::milliseconds(200)) {
-    RunUntil([] { return false; }, time);
-}
+inline void Settle(std::chrono::milliseconds time = std::chrono::milliseconds(200)) { win32_pump::RunFor(time); }
 
 inline HWND WindowOf(FormPeer& form) { return Win32Form::Of(form).Handle(); }
 inline HWND WindowOf(ControlPeer& control) { return Win32Control::Of(control).Handle(); }
