@@ -30,9 +30,7 @@ constexpr int kClientHeight = 348;
 // Places of the controls, from the main window's layout (read when first asked for: the embedded
 // files are there only once the program has started).
 using designed_layout::BoundsOf;
-// The labels of the result rows, top to bottom.
-constexpr std::array<const char*, 7> kResultLabels = {
-    "Label9", "Label10", "Label11", "Label12", "Label13", "Label14", "Label15"};
+using designed_layout::kResultLabels;
 inline designed_layout::Bounds ResultPlace(std::size_t row) { return BoundsOf(kResultLabels.at(row)); }
 // Where the layout places the window's frame: its outer top-left corner on the screen.
 inline int DesignedLeft() { return designed_layout::Integer(designed_layout::Window(), "Left"); }
@@ -149,7 +147,7 @@ protected:
 
     // Share of the warning's area that is red: most of it when shown, none when hidden.
     double WarningRedShare() {
-        const designed_layout::Bounds warning = BoundsOf("Label16");
+        const designed_layout::Bounds warning = BoundsOf(designed_layout::kWarningLabel);
         const Pixels p =
             screen_.Read(window_, warning.left, kMenuBarHeight + warning.top, warning.width, warning.height);
         if (p.rgb.empty()) return -1;

@@ -3,6 +3,7 @@
 // The main window's layout as designed: the embedded QuarvelUnit1.dfm, parsed as the program
 // parses it. Tests take the places of the controls from here instead of copying them.
 
+#include <array>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -42,17 +43,41 @@ inline const LayoutValue* Find(const LayoutObject& object, std::string_view prop
     return nullptr;
 }
 
+// The value of that kind the object's description gives; throws where it gives none.
+inline const LayoutValue& Given(const LayoutObject& object, std::string_view property, LayoutValue::Kind kind) {
+    const LayoutValue* value = Find(object, property);
+    if (!value || value->kind != kind)
+        throw std::runtime_error(object.name + " is given no " + std::string(property) + " of the kind expected");
+    return *value;
+}
+
 // A number the object's description gives.
 inline int Integer(const LayoutObject& object, std::string_view property) {
-    const LayoutValue* value = Find(object, property);
-    if (!value || value->kind != LayoutValue::Kind::Integer)
-        throw std::runtime_error(object.name + " has no number " + std::string(property));
-    return static_cast<int>(value->number);
+    return static_cast<int>(Given(object, property, LayoutValue::Kind::Integer).number);
+}
+
+// A text the object's description gives: a caption, a hint.
+inline const std::string& Text(const LayoutObject& object, std::string_view property) {
+    return Given(object, property, LayoutValue::Kind::String).text;
+}
+
+// A word the object's description gives: a colour's or a cursor's name.
+inline const std::string& Identifier(const LayoutObject& object, std::string_view property) {
+    return Given(object, property, LayoutValue::Kind::Identifier).text;
 }
 
 inline Bounds BoundsOf(std::string_view name) {
     const LayoutObject& c = Control(name);
     return {Integer(c, "Left"), Integer(c, "Top"), Integer(c, "Width"), Integer(c, "Height")};
 }
+
+// The captions of the entry (Label1) and of the result rows, top to bottom.
+constexpr std::array<const char*, 8> kCaptionLabels = {
+    "Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8"};
+// The labels of the result rows, top to bottom.
+constexpr std::array<const char*, 7> kResultLabels = {
+    "Label9", "Label10", "Label11", "Label12", "Label13", "Label14", "Label15"};
+// The label that warns of an entry out of range.
+constexpr const char* kWarningLabel = "Label16";
 
 }  // namespace designed_layout

@@ -18,10 +18,12 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "ChildProcess.h"
+#include "DesignedLayout.h"
 #include "Win32Probe.h"
 #include "WorkedExamples.h"
 #include "Xclip.h"
@@ -33,6 +35,9 @@ namespace {
 using child_process::Child;
 using child_process::WaitUntil;
 using child_process::Xdotool;
+using designed_layout::BoundsOf;
+using designed_layout::kResultLabels;
+using designed_layout::kWarningLabel;
 using std::chrono::milliseconds;
 using win32_probe::Control;
 using win32_probe::Probe;
@@ -43,9 +48,15 @@ const std::string kTitle = "Quarvel";
 constexpr milliseconds kWineStart{90000};  // the first window of a new prefix starts Wine's desktop too
 constexpr milliseconds kCalculation{15000};
 
-// The design, at 96 dpi: the frame's corner, the client area below the menu bar, and the bar and
-// the area together.
-constexpr int kLeft = 63, kTop = 122, kClientWidth = 668, kClientAndBarHeight = 348;
+// The design, at 96 dpi, from the window's layout as the program reads it (the places of the
+// controls, their texts, colours and fonts), and the client area below the menu bar and the bar and
+// the area together: the layout's outer size within a classic Windows frame.
+constexpr int kClientWidth = 668, kClientAndBarHeight = 348;
+const LayoutObject& Designed(const char* name) { return designed_layout::Control(name); }
+int DesignedLeft() { return designed_layout::Integer(designed_layout::Window(), "Left"); }
+int DesignedTop() { return designed_layout::Integer(designed_layout::Window(), "Top"); }
+// The height of the window's font, which its captions take.
+int DesignedFontHeight() { return designed_layout::Integer(designed_layout::Window(), "Font.Height"); }
 
 // A length of the design at `dpi`, rounded to the nearest pixel, halves up.
 int At(int designed, int dpi) { return (designed * dpi + 48) / 96; }
@@ -54,40 +65,38 @@ int At(int designed, int dpi) { return (designed * dpi + 48) / 96; }
 constexpr std::uint32_t kNavy = 0x000080, kLime = 0x00ff00, kYellow = 0xffff00, kAqua = 0x00ffff, kRed = 0xff0000,
                         kWhite = 0xffffff;
 
-// The labels as designed: where each stands (client coordinates at 96 dpi), its width with its
-// text, its colour and its text.
+// The screen's colour for the name the layout gives a colour.
+std::uint32_t ScreenColour(const std::string& name) {
+    const std::map<std::string, std::uint32_t> colours = {
+        {"clNavy", kNavy}, {"clLime", kLime}, {"clYellow", kYellow}, {"clAqua", kAqua}, {"clRed", kRed}};
+    const auto colour = colours.find(name);
+    if (colour == colours.end()) throw std::runtime_error("no screen colour for " + name);
+    return colour->second;
+}
+
+// The captions as designed: where each stands (client coordinates at 96 dpi) and how wide its text
+// makes it, its colour and its text.
 struct Caption {
-    const char* name;
-    int left, top, width;
+    std::string name;
+    designed_layout::Bounds place;
     std::uint32_t colour;
     std::string text;
 };
-const std::vector<Caption> kCaptions = {
-    {"Label1", 16, 16, 325, kLime, "Сопротивление резисторов R1 и R3 (при условии R1 = R3), кОм"},
-    {"Label2", 16, 80, 179, kYellow, "Сопротивление резистора R2, кОм"},
-    {"Label3", 16, 112, 179, kYellow, "Сопротивление резистора R4, кОм"},
-    {"Label4", 16, 144, 179, kYellow, "Сопротивление резистора R5, кОм"},
-    {"Label5", 16, 176, 157, kYellow, "Ёмкость конденсатора С1, нФ"},
-    {"Label6", 16, 208, 165, kYellow, "Ёмкость конденсатора С2, мкФ"},
-    {"Label7", 16, 240, 165, kYellow, "Ёмкость конденсатора С3, мкФ"},
-    {"Label8", 16, 272, 165, kYellow, "Ёмкость конденсатора С4, мкФ"},
-};
-constexpr int kResultLeft = 208;
-constexpr std::array<int, 7> kResultTops = {80, 112, 144, 176, 208, 240, 272};  // R2 R4 R5 C1 C2 C3 C4
-constexpr int kEmptyResultWidth = 5;
-const std::string kWarning = "Пожалуйста, проверьте вводимое сопротивление!";
-constexpr int kWarningLeft = 14, kWarningTop = 34;
+std::vector<Caption> Captions() {
+    std::vector<Caption> captions;
+    for (const char* name : designed_layout::kCaptionLabels)
+        captions.push_back({name, BoundsOf(name), ScreenColour(designed_layout::Identifier(Designed(name), "Color")),
+                            designed_layout::Text(Designed(name), "Caption")});
+    return captions;
+}
 
-const std::vector<std::string> kBar = {"Рассчитать!", "Выход из программы", "О программе"};
-const std::vector<std::string> kNotes = {
-    "Расчитываемый темброблок будет вносить на средней частоте полосы пропускания 1kГц затухание около 25 дБ "
-    "(R1, R3 около 100 кОм).",
-    "При повороте ручек R1 и R3 от упора до упора, затухание, вносимое регулятором на частотах от 100Гц до 10kГц, "
-    "будет меняться в пределах +-12дБ.",
-    "Программа расчитывает элементы темброблока при сопротивлении R1, R3 от 100 Ом до 15 МОм.",
-    "Программа является собственностью её автора.",
-    "Автор не несёт ответственности за ущерб, возникший в результате работы программы.",
-};
+// The captions of the items of a menu as designed: the bar's, or the list's of one of its items.
+std::vector<std::string> ItemCaptions(const LayoutObject& menu) {
+    std::vector<std::string> captions;
+    for (const LayoutObject& item : menu.children) captions.push_back(designed_layout::Text(item, "Caption"));
+    return captions;
+}
+const LayoutObject& DesignedMenu() { return Designed("MainMenu1"); }
 
 // The decimal separator of the session's locale, as the C library of this machine has it; Wine
 // gives the program the Windows locale of the same name.
@@ -183,12 +192,14 @@ protected:
 
     virtual void BeforeStart() {}
 
-    // The control standing where the design puts (left, top), at the window's density.
-    std::optional<Control> ControlAt(const std::vector<Control>& controls, const std::string& className, int left,
-                                     int top) const {
+    // The control of that class standing where the design puts the control of that name, at the
+    // window's density.
+    std::optional<Control> ControlAt(const std::vector<Control>& controls, const std::string& className,
+                                     const std::string& name) const {
+        const designed_layout::Bounds designed = BoundsOf(name);
         for (const Control& control : controls)
-            if (control.className == className && control.rect.left == At(left, dpi_) &&
-                control.rect.top == At(top, dpi_))
+            if (control.className == className && control.rect.left == At(designed.left, dpi_) &&
+                control.rect.top == At(designed.top, dpi_))
                 return control;
         return std::nullopt;
     }
@@ -202,12 +213,12 @@ protected:
     Shown Read() const {
         const std::vector<Control> controls = probe_.Controls(window_.handle);
         Shown shown;
-        for (std::size_t row = 0; row < kResultTops.size(); ++row)
-            if (const auto label = ControlAt(controls, "Static", kResultLeft, kResultTops[row])) {
+        for (std::size_t row = 0; row < kResultLabels.size(); ++row)
+            if (const auto label = ControlAt(controls, "Static", kResultLabels[row])) {
                 shown.results[row] = label->text;
                 shown.resultsVisible[row] = label->flags.Has("visible");
             }
-        if (const auto warning = ControlAt(controls, "Static", kWarningLeft, kWarningTop))
+        if (const auto warning = ControlAt(controls, "Static", kWarningLabel))
             shown.warning = warning->flags.Has("visible");
         if (const auto entry = Entry(controls)) shown.entry = entry->text;
         return shown;
@@ -289,7 +300,7 @@ protected:
     // The schematic (Image1) is drawn at its size at the window's density, 315 x 242 at 96 dpi: its
     // white ground fills that much of the picture's corner, edge to edge, and no more.
     void ExpectTheSchematicDrawnWhole(const std::vector<Control>& controls) {
-        const auto picture = ControlAt(controls, "QuarvelPicture", 336, 64);
+        const auto picture = ControlAt(controls, "QuarvelPicture", "Image1");
         ASSERT_TRUE(picture);
         const x_screen::Pixels pixels = PixelsOf(OnScreen(picture->rect));
         ASSERT_FALSE(pixels.rgb.empty());
@@ -325,8 +336,8 @@ TEST_F(QuarvelUnderWine, OpensWhereDesignedWithTheEntryReadyAndNothingCalculated
     EXPECT_EQ(window_.state, "normal");
     // Wine tells no frame of its own (the window manager draws it): the window's corner is the frame's.
     const Rect frame = window_.frame.value_or(window_.window);
-    EXPECT_EQ(frame.left, kLeft);
-    EXPECT_EQ(frame.top, kTop);
+    EXPECT_EQ(frame.left, DesignedLeft());
+    EXPECT_EQ(frame.top, DesignedTop());
     EXPECT_EQ(window_.client.Width(), kClientWidth);
     EXPECT_EQ(menu_.bar->Width(), kClientWidth);
     EXPECT_NEAR(menu_.bar->bottom, window_.client.top, 1);  // Wine says the bar a pixel below its rows
@@ -340,19 +351,19 @@ TEST_F(QuarvelUnderWine, OpensWhereDesignedWithTheEntryReadyAndNothingCalculated
     EXPECT_EQ(shown.entry, "0");
     EXPECT_FALSE(shown.warning);
     const std::vector<Control> controls = probe_.Controls(window_.handle);
-    for (std::size_t row = 0; row < kResultTops.size(); ++row) {
+    for (std::size_t row = 0; row < kResultLabels.size(); ++row) {
         SCOPED_TRACE("result row " + std::to_string(row));
         EXPECT_EQ(shown.results[row], "");
         EXPECT_TRUE(shown.resultsVisible[row]);
-        const auto label = ControlAt(controls, "Static", kResultLeft, kResultTops[row]);
+        const auto label = ControlAt(controls, "Static", kResultLabels[row]);
         ASSERT_TRUE(label);
-        EXPECT_EQ(label->rect.Width(), kEmptyResultWidth);
+        EXPECT_EQ(label->rect.Width(), BoundsOf(kResultLabels[row]).width);
         EXPECT_EQ(Share(OnScreen(label->rect), kAqua), 1.0) << "an empty result is a small aqua block";
     }
-    const auto warning = ControlAt(controls, "Static", kWarningLeft, kWarningTop);
+    const auto warning = ControlAt(controls, "Static", kWarningLabel);
     ASSERT_TRUE(warning);
-    EXPECT_EQ(warning->text, kWarning);
-    EXPECT_EQ(warning->fontHeight, -19);
+    EXPECT_EQ(warning->text, designed_layout::Text(Designed(kWarningLabel), "Caption"));
+    EXPECT_EQ(warning->fontHeight, designed_layout::Integer(Designed(kWarningLabel), "Font.Height"));
     EXPECT_EQ(Share(OnScreen(warning->rect), kNavy), 1.0) << "no warning where it would stand";
     // The ground between the entry row and the schematic.
     EXPECT_EQ(Share(OnScreen({220, 70, 320, 300}), kNavy), 1.0);
@@ -361,13 +372,13 @@ TEST_F(QuarvelUnderWine, OpensWhereDesignedWithTheEntryReadyAndNothingCalculated
 
 TEST_F(QuarvelUnderWine, CaptionsShowTheirTextsInTheirColours) {
     const std::vector<Control> controls = probe_.Controls(window_.handle);
-    for (const Caption& caption : kCaptions) {
+    for (const Caption& caption : Captions()) {
         SCOPED_TRACE(caption.name);
-        const auto label = ControlAt(controls, "Static", caption.left, caption.top);
+        const auto label = ControlAt(controls, "Static", caption.name);
         ASSERT_TRUE(label);
         EXPECT_EQ(label->text, caption.text);
-        EXPECT_EQ(label->fontFace, "MS Sans Serif");
-        EXPECT_EQ(label->fontHeight, -11);
+        EXPECT_EQ(label->fontFace, designed_layout::Text(designed_layout::Window(), "Font.Name"));
+        EXPECT_EQ(label->fontHeight, DesignedFontHeight());
         EXPECT_TRUE(label->flags.Has("visible"));
         // Black letters on the caption's colour: most of it is the colour.
         EXPECT_GT(Share(OnScreen(label->rect), caption.colour), 0.5);
@@ -379,10 +390,10 @@ TEST_F(QuarvelUnderWine, CaptionsShowTheirTextsInTheirColours) {
 // widths of that face; the English session leaves this one out.
 TEST_F(QuarvelUnderWine, CaptionsAreTheirDesignedWidths) {
     const std::vector<Control> controls = probe_.Controls(window_.handle);
-    for (const Caption& caption : kCaptions) {
-        const auto label = ControlAt(controls, "Static", caption.left, caption.top);
+    for (const Caption& caption : Captions()) {
+        const auto label = ControlAt(controls, "Static", caption.name);
         ASSERT_TRUE(label) << caption.name;
-        EXPECT_EQ(label->rect.Width(), caption.width)
+        EXPECT_EQ(label->rect.Width(), caption.place.width)
             << caption.name << ": its letters are not drawn in the designed font (boxes for Cyrillic?)";
     }
 }
@@ -393,21 +404,25 @@ TEST_F(QuarvelUnderWine, MenuBarAndClientAreaTogetherAreTheDesignedHeight) {
 }
 
 TEST_F(QuarvelUnderWine, MenuBarHoldsCalculateExitAndTheFiveNotes) {
-    ASSERT_EQ(menu_.items.size(), kBar.size() + kNotes.size());
-    for (std::size_t i = 0; i < kBar.size(); ++i) {
+    const std::vector<std::string> bar = ItemCaptions(DesignedMenu());
+    ASSERT_EQ(bar.size(), 3u);
+    const std::vector<std::string> notes = ItemCaptions(DesignedMenu().children[2]);
+    ASSERT_EQ(notes.size(), 5u);
+    ASSERT_EQ(menu_.items.size(), bar.size() + notes.size());
+    for (std::size_t i = 0; i < bar.size(); ++i) {
         const win32_probe::MenuItem& item = menu_.items[i];
-        SCOPED_TRACE(kBar[i]);
+        SCOPED_TRACE(bar[i]);
         EXPECT_EQ(item.path, std::to_string(i));
-        EXPECT_EQ(item.text, kBar[i]);
+        EXPECT_EQ(item.text, bar[i]);
         EXPECT_TRUE(item.flags.Has("bitmap")) << "each item has its glyph";
         EXPECT_EQ(item.flags.Has("popup"), i == 2) << "only О программе opens a list";
         ASSERT_TRUE(item.rect);
         EXPECT_GE(item.rect->top, menu_.bar->top);
     }
-    for (std::size_t i = 0; i < kNotes.size(); ++i) {
-        const win32_probe::MenuItem& item = menu_.items[kBar.size() + i];
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        const win32_probe::MenuItem& item = menu_.items[bar.size() + i];
         EXPECT_EQ(item.path, "2." + std::to_string(i));
-        EXPECT_EQ(item.text, kNotes[i]);
+        EXPECT_EQ(item.text, notes[i]);
     }
 
     // Opened by a click, the list shows the notes one below another under the bar; Escape closes it.
@@ -418,7 +433,7 @@ TEST_F(QuarvelUnderWine, MenuBarHoldsCalculateExitAndTheFiveNotes) {
         return open.Item("2.4") && open.Item("2.4")->rect;
     })) << "the list did not open under О программе";
     int top = menu_.bar->bottom - 1;
-    for (std::size_t i = 0; i < kNotes.size(); ++i) {
+    for (std::size_t i = 0; i < notes.size(); ++i) {
         const auto& rect = open.Item("2." + std::to_string(i))->rect;
         ASSERT_TRUE(rect);
         EXPECT_GE(rect->top, top);
@@ -452,10 +467,10 @@ TEST_P(Calculating, FortySevenShowsItsSevenTextsWithTheLocalesSeparator) {
     EXPECT_EQ(shown.entry, "47");
     // Each result an aqua block grown with its text, the widest the longest text.
     const std::vector<Control> controls = probe_.Controls(window_.handle);
-    for (std::size_t row = 0; row < kResultTops.size(); ++row) {
-        const auto label = ControlAt(controls, "Static", kResultLeft, kResultTops[row]);
+    for (std::size_t row = 0; row < kResultLabels.size(); ++row) {
+        const auto label = ControlAt(controls, "Static", kResultLabels[row]);
         ASSERT_TRUE(label);
-        EXPECT_GT(label->rect.Width(), kEmptyResultWidth) << "row " << row;
+        EXPECT_GT(label->rect.Width(), BoundsOf(kResultLabels[row]).width) << "row " << row;
         EXPECT_GT(Share(OnScreen(label->rect), kAqua), 0.4) << "row " << row;
     }
 }
@@ -510,7 +525,7 @@ TEST_F(QuarvelUnderWine, WarningShowsForAnEntryOutOfRangeAndGoesForOneInRange) {
     };
     const std::vector<Step> steps = {{"47", false}, {"15000", true}, {"100", false}, {"0", true}, {"47", false}};
     const std::vector<Control> controls = probe_.Controls(window_.handle);
-    const auto label = ControlAt(controls, "Static", kWarningLeft, kWarningTop);
+    const auto label = ControlAt(controls, "Static", kWarningLabel);
     ASSERT_TRUE(label);
     const Rect warning = OnScreen(label->rect);
     for (const Step& step : steps) {
@@ -545,8 +560,9 @@ TEST_P(ErrorBox, QuotesTheTextAndLeavesTheWindowAsItWas) {
     ASSERT_TRUE(Enter("abc"));
     const Shown before = Read();
     const std::vector<Control> controls = probe_.Controls(window_.handle);
-    const Rect results = OnScreen({kResultLeft, kResultTops.front(), 330, kResultTops.back() + 13});
-    const Rect warning = OnScreen(ControlAt(controls, "Static", kWarningLeft, kWarningTop)->rect);
+    const designed_layout::Bounds first = BoundsOf(kResultLabels.front()), last = BoundsOf(kResultLabels.back());
+    const Rect results = OnScreen({first.left, first.top, 330, last.Bottom()});
+    const Rect warning = OnScreen(ControlAt(controls, "Static", kWarningLabel)->rect);
     const x_screen::Pixels resultPixels = PixelsOf(results), warningPixels = PixelsOf(warning);
 
     ASSERT_TRUE(Calculate());
@@ -645,11 +661,10 @@ INSTANTIATE_TEST_SUITE_P(Ways, Closing, ::testing::Values(CloseWay::ExitItem, Cl
 
 // --- hints
 
+// A control whose hint shows, by its name in the layout, and the class of its window.
 struct HintCase {
     const char* name;
     const char* className;
-    int left, top;  // the control's corner, as designed
-    std::string hint;
 };
 
 class Hint : public QuarvelUnderWine, public ::testing::WithParamInterface<HintCase> {
@@ -657,8 +672,7 @@ protected:
     // Rests the pointer 3 pixels into the control, at its middle height, and waits for the
     // tooltips; `at` is the control on the screen.
     std::vector<win32_probe::Tooltip> RestOnTheControl(Rect& at) {
-        const auto control =
-            ControlAt(probe_.Controls(window_.handle), GetParam().className, GetParam().left, GetParam().top);
+        const auto control = ControlAt(probe_.Controls(window_.handle), GetParam().className, GetParam().name);
         if (!control) return {};
         at = OnScreen(control->rect);
         std::vector<win32_probe::Tooltip> tips;
@@ -674,7 +688,7 @@ TEST_P(Hint, ShowsAsATooltipWhereThePointerRests) {
     Rect at;
     const std::vector<win32_probe::Tooltip> tips = RestOnTheControl(at);
     ASSERT_EQ(tips.size(), 1u) << "no tooltip, or more than one";
-    EXPECT_EQ(tips[0].text, GetParam().hint);
+    EXPECT_EQ(tips[0].text, designed_layout::Text(Designed(GetParam().name), "Hint"));
     EXPECT_GT(tips[0].rect.top, at.CentreY()) << "the tooltip stands below the pointer";
     EXPECT_NEAR(tips[0].rect.left, at.left + 3, 2);
     ASSERT_TRUE(Xdotool({"mousemove", "1", "1"}));
@@ -693,13 +707,10 @@ TEST_P(Hint, IsOneLine) {
                                          << " lines";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Controls, Hint,
-    ::testing::Values(HintCase{"Label2", "Static", 16, 80, "Сопротивление резистора R2, кОм"},
-                      HintCase{"Label9", "Static", 208, 80, "Результат расчёта"},
-                      HintCase{"Edit1", "Edit", 359, 10, "Входное данное"},
-                      HintCase{"Image1", "QuarvelPicture", 336, 64, "Электрическая схема темброблока"}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Controls, Hint,
+                         ::testing::Values(HintCase{"Label2", "Static"}, HintCase{"Label9", "Static"},
+                                           HintCase{"Edit1", "Edit"}, HintCase{"Image1", "QuarvelPicture"}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // --- a dense screen
 
@@ -723,28 +734,30 @@ protected:
 TEST_F(At144Dpi, TheWindowItsControlsFontsAndSchematicGrowByHalf) {
     EXPECT_EQ(probe_.DpiOf(window_.handle).dpi, kDpi);
     const Rect frame = window_.frame.value_or(window_.window);
-    EXPECT_EQ(frame.left, At(kLeft, kDpi));
-    EXPECT_EQ(frame.top, At(kTop, kDpi));
+    EXPECT_EQ(frame.left, At(DesignedLeft(), kDpi));
+    EXPECT_EQ(frame.top, At(DesignedTop(), kDpi));
     EXPECT_EQ(window_.client.Width(), At(kClientWidth, kDpi));
     EXPECT_EQ(menu_.bar->Width(), At(kClientWidth, kDpi));
 
     const std::vector<Control> controls = probe_.Controls(window_.handle);
-    for (const Caption& caption : kCaptions) {
+    for (const Caption& caption : Captions()) {
         SCOPED_TRACE(caption.name);
-        const auto label = ControlAt(controls, "Static", caption.left, caption.top);
+        const auto label = ControlAt(controls, "Static", caption.name);
         ASSERT_TRUE(label);
         EXPECT_EQ(label->text, caption.text);
-        EXPECT_EQ(label->fontHeight, -At(11, kDpi));
-        EXPECT_GT(label->rect.Width(), caption.width * 4 / 3) << "its text drawn larger";
+        EXPECT_EQ(label->fontHeight, -At(-DesignedFontHeight(), kDpi));
+        EXPECT_GT(label->rect.Width(), caption.place.width * 4 / 3) << "its text drawn larger";
         EXPECT_GT(Share(OnScreen(label->rect), caption.colour), 0.5);
     }
-    const auto warning = ControlAt(controls, "Static", kWarningLeft, kWarningTop);
+    const auto warning = ControlAt(controls, "Static", kWarningLabel);
     ASSERT_TRUE(warning);
-    EXPECT_EQ(warning->fontHeight, -At(19, kDpi));
-    const auto entry = ControlAt(controls, "Edit", 359, 10);
+    EXPECT_EQ(warning->fontHeight, -At(-designed_layout::Integer(Designed(kWarningLabel), "Font.Height"), kDpi));
+    const auto entry = ControlAt(controls, "Edit", "Edit1");
     ASSERT_TRUE(entry);
-    EXPECT_EQ(entry->rect, (Rect{At(359, kDpi), At(10, kDpi), At(472, kDpi), At(31, kDpi)}));
-    EXPECT_EQ(entry->fontHeight, -At(11, kDpi));
+    const designed_layout::Bounds designed = BoundsOf("Edit1");
+    EXPECT_EQ(entry->rect, (Rect{At(designed.left, kDpi), At(designed.top, kDpi), At(designed.Right(), kDpi),
+                                 At(designed.Bottom(), kDpi)}));
+    EXPECT_EQ(entry->fontHeight, -At(-DesignedFontHeight(), kDpi));
 
     ExpectTheSchematicDrawnWhole(controls);
 }
