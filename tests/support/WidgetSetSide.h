@@ -2,7 +2,8 @@
 
 // What the tests of the toolkit's classes on the platform's widget set need of it beyond the seam,
 // each as that platform itself tells it: waiting until a form is on the screen (its loop turned by
-// FltkPump.h or Win32Pump.h), and where the form's window lies. Included after GoogleTest: Xlib's macros (None, Bool) would break its headers.
+// FltkPump.h or Win32Pump.h), and where the form's window lies. Included after GoogleTest: Xlib's
+// macros (None, Bool) would break its headers.
 
 #include "Accessible.h"
 #include "TForm.h"
