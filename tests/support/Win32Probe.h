@@ -124,6 +124,25 @@ struct Memory {
     unsigned long long peakWorkingSet = 0, workingSet = 0, privateBytes = 0;
 };
 
+// An object a screen reader reads (MSAA), as the probe's `accessible` lines describe it.
+struct Accessible {
+    std::string path;  // "0" the client area, "1" its first child, "2.1" a child's child; "hit"
+    std::string kind;  // object, or simple: a child id its parent answers for
+    std::string role;
+    Flags states;
+    std::optional<Rect> rect;  // on the screen
+    std::string name, value, description;
+};
+
+// An event a reader hears, with the object it is about as the reader reads it then.
+struct AccessibleEvent {
+    std::string name;  // focus, namechange, valuechange, show, hide, alert, liveregion
+    Handle window;
+    long child = 0;
+    std::string role, objectName, value;
+    bool operator==(const AccessibleEvent&) const = default;
+};
+
 // One line of the probe: its fields, escapes undone.
 using Line = std::vector<std::string>;
 
@@ -376,6 +395,42 @@ public:
         return {bytes(line[2]), bytes(line[3]), bytes(line[4])};
     }
 
+    // The DLLs a process has loaded, by their file names in lower case.
+    std::vector<std::string> ModulesOf(unsigned long pid) const {
+        std::vector<std::string> modules;
+        for (const Line& line : Lines({"modules", std::to_string(pid)})) {
+            parse::Expect(line, "module", 2);
+            modules.push_back(line[1]);
+        }
+        return modules;
+    }
+
+    // The window's client area and its children as a screen reader reads them from another
+    // process, depth first.
+    std::vector<Accessible> AccessibleTreeOf(const Handle& window) const {
+        std::vector<Accessible> tree;
+        for (const Line& line : Lines({"accessible", window})) tree.push_back(AccessibleOf(line));
+        return tree;
+    }
+
+    // What a reader finds at x, y of the screen over the window.
+    Accessible AccessibleAt(const Handle& window, int x, int y) const {
+        const std::vector<Line> lines = Lines({"accessibleat", window, std::to_string(x), std::to_string(y)});
+        if (lines.size() != 1) throw std::runtime_error("the probe found no object there");
+        return AccessibleOf(lines[0]);
+    }
+
+    // Starts the probe with `args`, its standard output going to the file `output`; its pid, or -1.
+    pid_t Start(const std::vector<std::string>& args, const std::string& output, std::chrono::seconds limit) const {
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        pid_t pid = -1;
+        if (!Spawn(Command(args, limit), files, pid)) pid = -1;
+        posix_spawn_file_actions_destroy(&files);
+        return pid;
+    }
+
     // Puts the UTF-8 text of `file`, a Unix path that Wine's drive Z: reaches, on Windows' clipboard,
     // as a Windows program copies it.
     void CopyToClipboard(const std::string& file) const {
@@ -385,9 +440,75 @@ public:
     }
 
 private:
+    static Accessible AccessibleOf(const Line& line) {
+        parse::Expect(line, "accessible", 9);
+        return {line[1], line[2], line[3], parse::FlagsOf(line[4]), parse::OptionalRect(line, line[5]),
+                line[6], line[7], line[8]};
+    }
+
     std::vector<std::string> launcher_;
     std::string probe_;
     std::vector<std::string> env_;
+};
+
+// The probe's `events` command running beside the test for a while: it listens once Ready(), and
+// Events() waits for its end and gives what it heard, in the order it heard it.
+class EventListener {
+public:
+    EventListener(const Probe& probe, const Handle& window, std::chrono::milliseconds listening) {
+        char path[] = "/tmp/quarvel-events-XXXXXX";
+        const int fd = mkstemp(path);
+        if (fd >= 0) close(fd);
+        file_ = path;
+        pid_ = probe.Start({"events", window, std::to_string(listening.count())}, file_,
+                           std::chrono::duration_cast<std::chrono::seconds>(listening) + std::chrono::seconds(60));
+    }
+    ~EventListener() {
+        if (pid_ > 0 && !status_) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+        unlink(file_.c_str());
+    }
+    EventListener(const EventListener&) = delete;
+    EventListener& operator=(const EventListener&) = delete;
+
+    // The probe listens (it wrote "ready"), within `limit`.
+    bool Ready(std::chrono::milliseconds limit = std::chrono::milliseconds(30000)) {
+        return pid_ > 0 && child_process::WaitUntil([this] { return Written().rfind("ready\n", 0) == 0; }, limit);
+    }
+
+    // What it heard, once it has ended; a failed run throws.
+    std::vector<AccessibleEvent> Events() {
+        if (pid_ <= 0) throw std::runtime_error("the probe did not start to listen");
+        int status = 0;
+        if (!status_ && waitpid(pid_, &status, 0) == pid_) status_ = status;
+        if (!status_ || !WIFEXITED(*status_) || WEXITSTATUS(*status_) != 0)
+            throw std::runtime_error("the probe did not listen to its end: " + Written());
+        std::vector<AccessibleEvent> events;
+        for (const Line& line : SplitLines(Written())) {
+            if (line.size() == 1 && line[0] == "ready") continue;
+            parse::Expect(line, "event", 7);
+            events.push_back(
+                {line[1], line[2], static_cast<long>(parse::Number(line, line[3])), line[4], line[5], line[6]});
+        }
+        return events;
+    }
+
+private:
+    std::string Written() const {
+        std::string text;
+        if (FILE* file = std::fopen(file_.c_str(), "rb")) {
+            char buffer[4096];
+            for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, n);
+            std::fclose(file);
+        }
+        return text;
+    }
+
+    std::string file_;
+    pid_t pid_ = -1;
+    std::optional<int> status_;
 };
 
 }  // namespace win32_probe

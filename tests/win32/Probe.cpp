@@ -47,9 +47,30 @@
 //                                          permonitorv2 (the window's); GetDpiForSystem
 //   quarvel_win32_probe memory PID         a process's memory by GetProcessMemoryInfo, in bytes
 //     memory PID PEAKWORKINGSET WORKINGSET PRIVATE
+//   quarvel_win32_probe modules PID        the DLLs a process has loaded (EnumProcessModules)
+//     module NAME                          its file's name, in lower case
 //   quarvel_win32_probe copy FILE          puts the UTF-8 text of FILE (a Windows path) on the
 //                                          clipboard as Unicode text, as a Windows program copies;
 //                                          it stays there after the probe ends. Writes nothing.
+//   quarvel_win32_probe accessible HWND    the window's client area as a screen reader reads it
+//                                          from another process (MSAA), and its children, depth first
+//     accessible PATH KIND ROLE STATES RECT NAME VALUE DESCRIPTION
+//       PATH 0 for the client area, 1, 2, ... for its children in their order, 2.1 a child's; KIND
+//       object (an object of its own) or simple (a child id its parent answers for); ROLE
+//       client, window, statictext, text, alert, graphic, pushbutton, menubar or role=N; STATES
+//       invisible, offscreen, unavailable, focusable, focused, readonly, protected, selected, or
+//       "-"; RECT on the screen; NAME, VALUE, DESCRIPTION empty where there is none. "-" where a
+//       property could not be read.
+//   quarvel_win32_probe accessibleat HWND X Y
+//     accessible hit KIND ROLE ...         what a reader finds at X, Y of the screen
+//                                          (AccessibleObjectFromPoint), as above
+//   quarvel_win32_probe events HWND MS     listens for MS milliseconds to the events of the window's
+//                                          process that readers speak for (SetWinEventHook)
+//     ready                                first, once it listens
+//     event NAME HWND CHILD ROLE NAME VALUE
+//       for the client areas of the window and its children: NAME focus, namechange, valuechange,
+//       show, hide, alert or liveregion; CHILD the child id; the object as AccessibleObjectFromEvent
+//       gives it then.
 //
 // HWND and HMENU are written 0x... in hexadecimal, as the commands take them; PID in decimal, as
 // the windows list gives it (Windows' process id, not the Unix one). Exit status: 0 with the lines
@@ -61,6 +82,7 @@
 #include <psapi.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cwchar>
 #include <map>
@@ -69,6 +91,7 @@
 #include <vector>
 
 #include "InProcessRequest.h"
+#include "ProbeAccessible.h"
 #include "ProbeText.h"
 
 namespace {
@@ -447,6 +470,30 @@ int ShowMemory(const wchar_t* pidText) {
     return 0;
 }
 
+int ShowModules(const wchar_t* pidText) {
+    wchar_t* end = nullptr;
+    const unsigned long pid = std::wcstoul(pidText, &end, 10);
+    if (end == pidText || *end != L'\0') return Fail("not a process id: " + probe::Utf8(pidText));
+    const HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, pid);
+    if (!process) return Fail("no process " + std::to_string(pid));
+    std::vector<HMODULE> modules(1024);
+    DWORD needed = 0;
+    const bool listed =
+        EnumProcessModules(process, modules.data(), static_cast<DWORD>(modules.size() * sizeof(HMODULE)), &needed);
+    modules.resize(std::min<std::size_t>(modules.size(), needed / sizeof(HMODULE)));
+    std::string out;
+    for (const HMODULE module : listed ? modules : std::vector<HMODULE>{}) {
+        wchar_t name[MAX_PATH] = L"";
+        if (!GetModuleBaseNameW(process, module, name, MAX_PATH)) continue;
+        CharLowerW(name);
+        out += probe::Line({"module", probe::Field(name)});
+    }
+    CloseHandle(process);
+    if (!listed) return Fail("cannot list the modules of process " + std::to_string(pid));
+    Write(out);
+    return 0;
+}
+
 // --- clipboard
 
 int CopyToClipboard(const wchar_t* path) {
@@ -476,7 +523,8 @@ int CopyToClipboard(const wchar_t* path) {
 int Usage() {
     Write(
         "usage: quarvel_win32_probe windows [TITLE] | controls HWND | menu HWND | focus HWND | messagebox HWND | "
-        "tooltips HWND | dpi HWND | memory PID | copy FILE\n",
+        "tooltips HWND | dpi HWND | memory PID | modules PID | copy FILE | accessible HWND | accessibleat HWND X Y | "
+        "events HWND MS\n",
         STD_ERROR_HANDLE);
     return 2;
 }
@@ -492,11 +540,19 @@ int wmain(int argc, wchar_t** argv) {
     if (command == L"windows" && argc <= 3)
         return ListWindows(argc == 3 ? std::optional<std::wstring>(argv[2]) : std::nullopt);
     if (command == L"memory" && argc == 3) return ShowMemory(argv[2]);
+    if (command == L"modules" && argc == 3) return ShowModules(argv[2]);
     if (command == L"copy" && argc == 3) return CopyToClipboard(argv[2]);
+    if ((command == L"accessibleat" && argc == 5) || (command == L"events" && argc == 4)) {
+        const auto window = WindowArgument(argv[2]);
+        if (!window) return Fail("no window " + probe::Utf8(argv[2]));
+        const int first = _wtoi(argv[3]);
+        if (command == L"events") return probe::ShowAccessibleEvents(*window, static_cast<DWORD>(first));
+        return probe::ShowAccessibleAt(*window, first, _wtoi(argv[4]));
+    }
     if (argc != 3) return Usage();
     const auto window = WindowArgument(argv[2]);
     if (command == L"controls" || command == L"menu" || command == L"focus" || command == L"messagebox" ||
-        command == L"tooltips" || command == L"dpi") {
+        command == L"tooltips" || command == L"dpi" || command == L"accessible") {
         if (!window) return Fail("no window " + probe::Utf8(argv[2]));
     }
     if (command == L"controls") return ListControls(*window);
@@ -505,5 +561,6 @@ int wmain(int argc, wchar_t** argv) {
     if (command == L"messagebox") return ShowMessageBoxes(*window);
     if (command == L"tooltips") return ShowTooltips(*window);
     if (command == L"dpi") return ShowDpi(*window);
+    if (command == L"accessible") return probe::ShowAccessibleTree(*window);
     return Usage();
 }
