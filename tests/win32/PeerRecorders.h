@@ -16,9 +16,9 @@
 
 #include "LoopEvents.h"
 #include "WidgetSet.h"
-#include "Win32Control.h"
 #include "Win32Form.h"
 #include "Win32Pump.h"
+#include "Win32WindowedControl.h"
 
 namespace win32_test {
 
@@ -95,7 +95,10 @@ using win32_pump::RunUntil;
 inline void Settle(std::chrono::milliseconds time = std::chrono::milliseconds(200)) { win32_pump::RunFor(time); }
 
 inline HWND WindowOf(FormPeer& form) { return Win32Form::Of(form).Handle(); }
-inline HWND WindowOf(ControlPeer& control) { return Win32Control::Of(control).Handle(); }
+// The window of a control that has one (the entry box).
+inline HWND WindowOf(ControlPeer& control) {
+    return dynamic_cast<Win32WindowedControl&>(Win32Control::Of(control)).Handle();
+}
 
 inline std::wstring TextOf(HWND window) {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');

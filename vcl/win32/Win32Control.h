@@ -5,81 +5,76 @@
 #include "Accessible.h"
 #include "ControlPeer.h"
 
-// The Win32 side of a control: a child window of its form's window. The window is made in the form
-// when the form takes the control, at the bounds it was given meanwhile (moving a window into
-// another costs more than making it there); a control that is asked for its window before, lives in
-// the program's message window until a form takes it. Its siblings clip it, so that where two
-// overlap the one higher in the z-order shows.
+class Win32Form;
+struct IAccessible;
+
+// The Win32 side of a control: where it stands in its form's client area, whether it shows, and
+// what it is to screen readers. Most controls are graphic: the form paints them in its own window,
+// in z-order, as the original toolkit's graphic controls were painted; the entry box is a window of
+// its own in the form's (Win32WindowedControl), above every graphic control.
 class Win32Control {
 public:
-    Win32Control(const wchar_t* className, DWORD style, DWORD exStyle);
+    Win32Control() = default;
+    // A control that goes leaves its form.
     virtual ~Win32Control();
     Win32Control(const Win32Control&) = delete;
     Win32Control& operator=(const Win32Control&) = delete;
 
-    // The Win32 side of a peer this widget set made; the control a window shows (null for a window
-    // that is no control's).
+    // The Win32 side of a peer this widget set made.
     static Win32Control& Of(ControlPeer& peer);
-    static Win32Control* Of(HWND window);
 
-    // The control's window, made in the message window if none has been made yet.
-    HWND Handle() const;
-    // The control's window, or null while none has been made.
-    HWND Window() const { return window_; }
-    // Makes the window in `parent`'s client area, or moves it there (null: back in the message
-    // window). True when it was made there.
-    bool MoveInto(HWND parent);
+    // In the form's client area.
+    const RECT& Bounds() const { return bounds_; }
+    bool Visible() const { return visible_; }
+    Win32Form* Form() const { return form_; }
+    // The control as it describes itself to screen readers, or null for one that is mere decoration.
+    const Accessible* Description() const { return described_; }
 
-    // Windows is told of new bounds once the window can be seen: a window out of sight (its form
-    // not shown yet, or itself hidden) keeps them until then, as the layout sets each edge apart.
-    void Place(int left, int top, int width, int height);
-    // Moves the window to the bounds it was given out of sight.
-    void ApplyBounds();
-    void Show(bool visible);
-    AccessibleRect Extents() const;
-    // Screen readers read the window as the control describes itself.
-    void Describe(const Accessible& control);
-
-    // What the form's window asks of the control as it paints: the ground to erase with, after
-    // setting the text's colours in `dc` (WM_CTLCOLOR...); null leaves the system's.
-    virtual HBRUSH PaintColors(HDC /*dc*/) { return nullptr; }
-    // What the control notified its form of (WM_COMMAND's code).
-    virtual void Notified(WORD /*code*/) {}
+    // The form takes the control, or it leaves its form (null).
+    virtual void JoinForm(Win32Form* form);
+    // The control's own window, for one that has one.
+    virtual HWND Window() const { return nullptr; }
+    // What screen readers read of a control that is an object of its own (one with a window), or
+    // null for one its form describes; the caller takes no reference.
+    virtual IAccessible* AccessibleObject() const { return nullptr; }
+    // Draws a graphic control into its form's client area, its bounds in `dc`'s coordinates.
+    virtual void Paint(HDC /*dc*/) const {}
+    // Draws the letters of a graphic control that has some again, over what lies above it: a frame
+    // is decoration, and hides no letter of a caption it lies on (the dots of «Ё» on its top row).
+    virtual void PaintLetters(HDC /*dc*/) const {}
+    // Decoration lies over other controls without hiding their letters.
+    virtual bool IsDecoration() const { return false; }
 
 protected:
-    // The bounds changed: a window shaped to what it draws shapes itself again.
-    virtual void Placed() {}
-    // The window has just been made: it takes what was set before.
-    virtual void Created() {}
-    // Draws the window again where it can be seen (a window out of sight is drawn when it shows).
-    void Redraw() const;
+    void Place(int left, int top, int width, int height);
+    void Show(bool visible);
+    AccessibleRect Extents() const;
+    void Describe(const Accessible& control) { described_ = &control; }
+
+    // Draws the control again where it can be seen.
+    virtual void Redraw() const;
+    // The bounds changed from `before`: a graphic control is drawn again where it was and is.
+    virtual void Placed(const RECT& before);
+    // Shown or hidden: a graphic control is drawn again, or its place is.
+    virtual void VisibilityChanged() { Redraw(); }
+    // Screen readers hear of a change to the control (NotifyWinEvent's event), while its form shows.
+    void TellReaders(DWORD event) const;
 
 private:
-    void Create(HWND parent);
-
-    const wchar_t* className_;
-    DWORD style_, exStyle_;
-    HWND window_ = nullptr;
-    RECT bounds_{};               // in the parent's client area
-    bool boundsWaiting_ = false;  // given out of sight, not yet told Windows
+    RECT bounds_{};
     bool visible_ = true;
+    Win32Form* form_ = nullptr;
     const Accessible* described_ = nullptr;
 };
 
-// What a control sends its parent about itself (WM_COMMAND's notifications, WM_CTLCOLOR...), answered
-// for the control: the form's window and the message window (where Windows' controls keep sending
-// what they send after they moved to a form) both pass them here. False for a message that is none
-// of these, or from a window that is no control's.
-bool AnswerControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
-
-// A peer of the kind `Peer` realised as a child window.
-template <class Peer>
-class Win32Peer : public Peer, public Win32Control {
+// A peer of the kind `Peer` realised as a control of this widget set.
+template <class Peer, class Base = Win32Control>
+class Win32Peer : public Peer, public Base {
 public:
-    using Win32Control::Win32Control;
+    using Base::Base;
 
-    void SetBounds(int left, int top, int width, int height) override { Place(left, top, width, height); }
-    void SetVisible(bool visible) override { Show(visible); }
-    AccessibleRect ScreenExtents() const override { return Extents(); }
-    void DescribedBy(const Accessible& control) override { Describe(control); }
+    void SetBounds(int left, int top, int width, int height) override { this->Place(left, top, width, height); }
+    void SetVisible(bool visible) override { this->Show(visible); }
+    AccessibleRect ScreenExtents() const override { return this->Extents(); }
+    void DescribedBy(const Accessible& control) override { this->Describe(control); }
 };

@@ -9,8 +9,8 @@
 
 #include "Exception.h"
 #include "WidgetSet.h"
-#include "Win32Accessibility.h"
 #include "Win32Form.h"
+#include "Win32Oleacc.h"
 #include "Win32Text.h"
 #include "Win32Windows.h"
 
@@ -57,7 +57,7 @@ std::optional<DensitySetting> Open(LoopEvents& events) {
 }
 
 void Close() {
-    StopDescribing();
+    StopServingReaders();
     EndLoop();
     SetLoopListener(nullptr);
 }
@@ -99,13 +99,8 @@ int PointerCursorDepth() {
     return depth > 0 ? depth : kUsualCursorDepth;
 }
 
-// Windows sends WM_PAINT only when no posted message waits, and a timer's message after the paints:
-// the controls draw themselves first, and COM's start-up does not hold up the window's last stroke.
-void WatchAssistiveTechnologies(AccessibleApplication& /*application*/) {
-    SetTimer(nullptr, 0, USER_TIMER_MINIMUM, [](HWND, UINT, UINT_PTR timer, DWORD) {
-        KillTimer(nullptr, timer);
-        StartDescribing();
-    });
-}
+// Screen readers ask each form for its tree (WM_GETOBJECT) when they come to it, and what serving
+// them takes is loaded then (Win32FormAccessible): there is nothing to watch.
+void WatchAssistiveTechnologies(AccessibleApplication& /*application*/) {}
 
 }  // namespace widget_set

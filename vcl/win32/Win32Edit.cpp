@@ -1,5 +1,7 @@
 #include "Win32Edit.h"
 
+#include "Win32EntryAccessible.h"
+#include "Win32Oleacc.h"
 #include "Win32Text.h"
 #include "Win32Windows.h"
 
@@ -23,6 +25,15 @@ Win32Edit::Win32Edit(EditPeerEvents& events)
 
 Win32Edit::~Win32Edit() {
     if (Window()) SetWindowLongPtrW(Window(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(editProcedure));
+    if (accessible_) {
+        accessible_->Forget();
+        accessible_->Release();
+    }
+}
+
+IAccessible* Win32Edit::AccessibleObject() const {
+    if (!accessible_) accessible_ = new Win32EntryAccessible(const_cast<Win32Edit&>(*this));
+    return accessible_;
 }
 
 void Win32Edit::Created() {
@@ -37,8 +48,10 @@ void Win32Edit::Created() {
 }
 
 LRESULT CALLBACK Win32Edit::Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* edit = dynamic_cast<Win32Edit*>(Win32Control::Of(window));
+    auto* edit = dynamic_cast<Win32Edit*>(Win32WindowedControl::Of(window));
     if (!edit) return CallWindowProcW(editProcedure, window, message, wParam, lParam);
+    if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT)
+        if (const LRESULT object = AnswerWithObject(edit->AccessibleObject(), wParam)) return object;
     if (message == WM_SETFOCUS) {
         const LRESULT result = CallWindowProcW(editProcedure, window, message, wParam, lParam);
         return Guarded([edit, result] {

@@ -4,14 +4,17 @@
 
 #include "EditPeer.h"
 #include "Win32Colors.h"
-#include "Win32Control.h"
 #include "Win32Fonts.h"
+#include "Win32WindowedControl.h"
+
+class Win32EntryAccessible;
 
 // An entry box as Windows' EDIT control, one line scrolled sideways, with its own context menu,
 // undo, clipboard and input methods in the user's language. It tells its box of the user's edits:
 // EN_CHANGE as the text changes, and from a subclass of the control the focus it takes and the
-// caret's moves (the selection changed by a key or the mouse).
-class Win32Edit : public Win32Peer<EditPeer> {
+// caret's moves (the selection changed by a key or the mouse). The subclass gives screen readers
+// the entry's own object, named by its caption (Win32EntryAccessible).
+class Win32Edit : public Win32Peer<EditPeer, Win32WindowedControl> {
 public:
     explicit Win32Edit(EditPeerEvents& events);
     ~Win32Edit() override;
@@ -33,6 +36,7 @@ public:
 
     HBRUSH PaintColors(HDC dc) override;
     void Notified(WORD code) override;
+    IAccessible* AccessibleObject() const override;
 
 private:
     void Created() override;
@@ -45,5 +49,6 @@ private:
     SolidBrush ground_;
     COLORREF textColor_ = 0;
     FontHandle font_;
-    bool settingText_ = false;  // the program sets the text: the box tells it nothing of it
+    bool settingText_ = false;                            // the program sets the text: the box tells it nothing of it
+    mutable Win32EntryAccessible* accessible_ = nullptr;  // made when a reader first asks
 };

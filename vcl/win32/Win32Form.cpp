@@ -9,11 +9,14 @@
 #include "LoopEvents.h"
 #include "ScreenDensity.h"
 #include "WidgetSet.h"
+#include "Win32BufferedPaint.h"
 #include "Win32Control.h"
 #include "Win32Cursor.h"
+#include "Win32FormAccessible.h"
 #include "Win32Menu.h"
 #include "Win32Pixels.h"
 #include "Win32Text.h"
+#include "Win32WindowedControl.h"
 #include "Win32Windows.h"
 
 namespace {
@@ -81,7 +84,12 @@ Win32Form::Win32Form(FormPeerEvents& events) : events_(events) {
 
 Win32Form::~Win32Form() {
     std::erase(Forms(), this);
-    for (Win32Control* control : controls_) control->MoveInto(nullptr);
+    for (Win32Control* control : controls_) control->JoinForm(nullptr);
+    // A reader may hold the tree on: from now on it answers that the form has gone.
+    if (accessible_) {
+        accessible_->Forget();
+        accessible_->Release();
+    }
     if (menu_) {
         ::SetMenu(window_, nullptr);
         menu_->AttachTo(nullptr);
@@ -223,21 +231,71 @@ void Win32Form::SetMenu(MenuPeer* menu, int barHeight) {
 
 void Win32Form::InsertControl(ControlPeer& peer, int index) {
     Win32Control& control = Win32Control::Of(peer);
-    const auto at =
-        controls_.insert(controls_.begin() + std::clamp(index, 0, static_cast<int>(controls_.size())), &control);
+    controls_.insert(controls_.begin() + std::clamp(index, 0, static_cast<int>(controls_.size())), &control);
+    control.JoinForm(this);
     // The controls' windows are made when the form is first shown, all in one go.
-    if (!everShown_) return;
-    // Windows keeps children from the top: the control goes just below the one after it.
-    control.MoveInto(window_);
-    const HWND above = at + 1 == controls_.end() ? HWND_TOP : (*(at + 1))->Handle();
-    SetWindowPos(control.Handle(), above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (auto* windowed = dynamic_cast<Win32WindowedControl*>(&control); windowed && everShown_) {
+        RealiseControls();
+        windowed->ApplyBounds();
+    }
 }
 
 void Win32Form::RemoveControl(ControlPeer& peer) {
     Win32Control& control = Win32Control::Of(peer);
+    Forget(control);
+    control.JoinForm(nullptr);
+}
+
+void Win32Form::Forget(const Win32Control& control) {
     std::erase(controls_, &control);
     if (focused_ && focused_ == control.Window()) focused_ = nullptr;
-    control.MoveInto(nullptr);
+    Invalidate(control.Bounds());
+}
+
+// Windows puts a new child at the bottom: made from the top down, the windows stand in their order,
+// at the places and sizes they were given meanwhile. One made before (asked for its window) and moved
+// here stands anywhere: then they are all put in order.
+void Win32Form::RealiseControls() {
+    everShown_ = true;
+    bool moved = false;
+    for (auto control = controls_.rbegin(); control != controls_.rend(); ++control)
+        if (auto* windowed = dynamic_cast<Win32WindowedControl*>(*control)) moved = !windowed->Realise() || moved;
+    if (moved)
+        for (auto control = controls_.rbegin(); control != controls_.rend(); ++control)
+            if (const HWND child = (*control)->Window())
+                SetWindowPos(child, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void Win32Form::Invalidate(const RECT& area) const {
+    if (!IsRectEmpty(&area) && IsWindowVisible(window_)) InvalidateRect(window_, &area, FALSE);
+}
+
+// The ground, then the graphic controls from the bottom of the z-order up (the windows above them
+// draw themselves), then again the letters of those that a frame lies on.
+void Win32Form::Paint() const {
+    const BufferedPaint paint(window_);
+    const HDC dc = paint.Dc();
+    if (!dc) return;
+    FillRect(dc, &paint.Area(), ground_.Handle());
+    RECT overlap{};
+    const auto shows = [&paint, &overlap](const Win32Control* control) {
+        return control->Visible() && !control->Window() && IntersectRect(&overlap, &control->Bounds(), &paint.Area());
+    };
+    for (const Win32Control* control : controls_)
+        if (shows(control)) control->Paint(dc);
+    for (auto below = controls_.begin(); below != controls_.end(); ++below) {
+        if (!shows(*below)) continue;
+        const bool underDecoration = std::any_of(below + 1, controls_.end(), [&](const Win32Control* above) {
+            return above->IsDecoration() && above->Visible() &&
+                   IntersectRect(&overlap, &above->Bounds(), &(*below)->Bounds());
+        });
+        if (underDecoration) (*below)->PaintLetters(dc);
+    }
+}
+
+Win32FormAccessible& Win32Form::AccessibilityTree() {
+    if (!accessible_) accessible_ = new Win32FormAccessible(*this);
+    return *accessible_;
 }
 
 // crDefault leaves a control's window its own cursor (the entry box's I-beam) and gives the form
@@ -274,19 +332,9 @@ void Win32Form::Show() {
         events_.DensityChanged(FormDensity(GetDpiForWindow(window_)));
         return 0;
     });
-    // Windows puts a new child at the bottom: made from the top down, the controls stand in their
-    // order, at the places and sizes they were given meanwhile. One made before (asked for its
-    // window) and moved here stands anywhere: then they are all put in order.
-    if (!everShown_) {
-        bool moved = false;
-        for (auto control = controls_.rbegin(); control != controls_.rend(); ++control)
-            moved = !(*control)->MoveInto(window_) || moved;
-        if (moved)
-            for (auto control = controls_.rbegin(); control != controls_.rend(); ++control)
-                SetWindowPos((*control)->Handle(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        everShown_ = true;
-    }
-    for (Win32Control* control : controls_) control->ApplyBounds();
+    if (!everShown_) RealiseControls();
+    for (Win32Control* control : controls_)
+        if (auto* windowed = dynamic_cast<Win32WindowedControl*>(control)) windowed->ApplyBounds();
     ShowWindow(window_, first ? SW_SHOWDEFAULT : SW_SHOW);
     first = false;
     if (positioned_) PlaceFrame();
@@ -329,24 +377,19 @@ LRESULT CALLBACK Win32Form::Procedure(HWND window, UINT message, WPARAM wParam, 
 
 LRESULT Win32Form::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_ERASEBKGND: {
-        RECT r{};
-        GetClientRect(window_, &r);
-        FillRect(reinterpret_cast<HDC>(wParam), &r, ground_.Handle());
-        return 1;
-    }
+    case WM_ERASEBKGND: return 1;  // the paint draws the ground with the controls, in one copy
     case WM_PAINT:
+        Paint();
         if (!drawn_) {
             drawn_ = true;
-            PostMessageW(window_, kDrawnMessage, 0, 0);  // once the controls have drawn themselves too
+            PostMessageW(window_, kDrawnMessage, 0, 0);  // once the entry has drawn itself too
         }
-        break;
+        return 0;
     case kDrawnMessage:
         return Guarded([this] {
             events_.Drawn();
             return 0;
         });
-    case WM_CTLCOLORSTATIC:
     case WM_CTLCOLOREDIT:
         if (LRESULT brush = 0; AnswerControlMessage(message, wParam, lParam, brush)) return brush;
         break;
@@ -362,6 +405,11 @@ LRESULT Win32Form::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         });
     case kBarChangedMessage: Fit(); return 0;
+    case WM_GETOBJECT:
+        // Screen readers ask for the client area; whatever else Windows answers.
+        if (static_cast<LONG>(lParam) == OBJID_CLIENT)
+            if (const LRESULT object = AccessibilityTree().Answer(wParam)) return object;
+        break;
     case WM_SETCURSOR:
         if (LOWORD(lParam) == HTCLIENT && SetCursorFor(reinterpret_cast<HWND>(wParam))) return TRUE;
         break;

@@ -9,14 +9,18 @@
 #include "Win32Colors.h"
 
 class Win32Control;
+class Win32FormAccessible;
 class Win32Menu;
 
 // A form's window: a top-level window with Windows' frame (resizable, minimise, maximise, close),
-// its menu bar Windows' own above the client area, the controls' windows in the client area in
-// z-order. It takes the size of frame and bar from Windows for its own density, so that the area
-// below the bar is the size the form asks for under any frame. It keeps the control that had the
-// keyboard when it lost it, and gives it back when it is activated again (after the error box, the
-// entry box has it again), as a dialog box does.
+// its menu bar Windows' own above the client area, and in the client area its controls in z-order:
+// the graphic ones (labels, frames, the picture) painted by the form itself, through a buffer in
+// memory so that nothing flickers, and above them those that are windows (the entry box). It takes
+// the size of frame and bar from Windows for its own density, so that the area below the bar is the
+// size the form asks for under any frame. It keeps the control that had the keyboard when it lost
+// it, and gives it back when it is activated again (after the error box, the entry box has it
+// again), as a dialog box does. Screen readers read its client area through its own accessibility
+// tree (Win32FormAccessible), made when the first of them asks.
 class Win32Form : public FormPeer {
 public:
     explicit Win32Form(FormPeerEvents& events);
@@ -34,6 +38,16 @@ public:
     HWND Handle() const { return window_; }
     FormPeerEvents& Events() const { return events_; }
     TColor Color() const { return color_; }
+    // The controls in z-order, the last on top.
+    const std::vector<Win32Control*>& Controls() const { return controls_; }
+    // The controls' windows have been made: the form has been shown.
+    bool ControlsRealised() const { return everShown_; }
+    // A control that goes without having been taken out.
+    void Forget(const Win32Control& control);
+    // Paints the part of the client area again where it can be seen.
+    void Invalidate(const RECT& area) const;
+    // The form's accessibility tree, made the first time.
+    Win32FormAccessible& AccessibilityTree();
 
     void SetCaption(const std::string& caption) override;
     void SetColor(TColor color) override;
@@ -67,6 +81,9 @@ private:
     void Activated(WPARAM wParam);
     bool SetCursorFor(HWND over);
     void LoadIcons(const TPicture& picture);
+    void Paint() const;
+    // Makes the windows of the controls that have one, in their z-order above the graphic ones.
+    void RealiseControls();
 
     FormPeerEvents& events_;
     HWND window_;
@@ -85,4 +102,5 @@ private:
     HICON bigIcon_ = nullptr, smallIcon_ = nullptr;
     const TPicture* icon_ = nullptr;
     bool drawn_ = false;
+    Win32FormAccessible* accessible_ = nullptr;  // one reference of the form's, while a reader has asked
 };

@@ -3,24 +3,20 @@
 #include "FramePeer.h"
 #include "Win32Control.h"
 
-// A frame as a window of its own, shaped to its four bands (SetWindowRgn): higher in the z-order
-// than a caption it overlaps, its bands lie over the caption's pixels, and through its inside the
-// caption and the form show. It takes no clicks: they go to what lies beneath.
+// A frame as a graphic control that its form paints: four bands of the classic shadow and
+// highlight colours round its bounds, its inside left as what lies beneath is drawn. Higher in the
+// z-order than a caption it overlaps, its bands lie over the caption's ground, not its letters.
 class Win32Frame : public Win32Peer<FramePeer> {
 public:
-    Win32Frame();
-
     void SetLowered(bool lowered) override;
     void SetLineWidth(int pixels) override;
     // Mere decoration: screen readers skip it.
     void DescribedBy(const Accessible& /*control*/) override {}
 
-private:
-    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    void Placed() override { Shape(); }
-    void Shape() const;
-    void Paint(HDC dc) const;
+    void Paint(HDC dc) const override;
+    bool IsDecoration() const override { return true; }
 
+private:
     bool lowered_ = true;
     int lineWidth_ = 1;
 };

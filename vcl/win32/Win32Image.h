@@ -4,22 +4,18 @@
 #include "Win32Control.h"
 #include "Win32Pixels.h"
 
-// A picture as a window of its own that draws the picture's pixels at their natural size from its
-// top-left corner; a picture with transparency is blended over its form's colour. The window is
-// shaped to the picture, so that beyond it what lies beneath shows. It takes no clicks.
+// A picture as a graphic control that its form paints: the picture's pixels at their natural size
+// from its top-left corner, cut off at its bounds; beyond the picture what lies beneath shows. A
+// picture with transparency is blended over its form's colour.
 class Win32Image : public Win32Peer<ImagePeer> {
 public:
-    Win32Image();
-
     void SetPicture(const TPicture* picture) override;
 
-private:
-    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    void Placed() override { Shape(); }
-    void Shape() const;
-    void Paint(HDC dc);
+    void Paint(HDC dc) const override;
 
+private:
     const TPicture* picture_ = nullptr;
-    DibPixels dib_;
-    COLORREF blendedOver_ = CLR_INVALID;  // the ground dib_ was blended over
+    // Converted when first drawn, and again when the ground beneath a transparent picture changed.
+    mutable DibPixels dib_;
+    mutable COLORREF blendedOver_ = CLR_INVALID;  // the ground dib_ was blended over
 };

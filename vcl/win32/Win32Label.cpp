@@ -2,45 +2,36 @@
 
 #include "Win32Text.h"
 
-Win32Label::Win32Label() : Win32Peer(L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0) {
-    ground_.Set(clBtnFace);
-    Win32Label::SetFont(TFont{});
-}
+Win32Label::Win32Label() : ground_(ColorRefOf(clBtnFace)) { Win32Label::SetFont(TFont{}); }
 
 void Win32Label::SetCaption(const std::string& caption) {
-    caption_ = Widen(caption);
-    if (!Window()) return;
-    SetWindowTextW(Window(), caption_.c_str());
-    if (transparent_) RedrawBeneath();
+    std::wstring wide = Widen(caption);
+    if (wide == caption_) return;
+    caption_ = std::move(wide);
+    Redraw();
+    const Accessible* control = Description();
+    if (!control) return;
+    // A result, named by its row's caption, has its text as its value; the results change where the
+    // user is not looking, and are worth saying at once.
+    const bool value = control->LabelledBy() != nullptr;
+    TellReaders(value ? EVENT_OBJECT_VALUECHANGE : EVENT_OBJECT_NAMECHANGE);
+    if (control->Live()) TellReaders(EVENT_OBJECT_LIVEREGIONCHANGED);
 }
 
 void Win32Label::SetColor(TColor color) {
-    ground_.Set(color);
+    ground_ = ColorRefOf(color);
     Redraw();
 }
 
 void Win32Label::SetFont(const TFont& font) {
     textColor_ = ColorRefOf(font.Color);
-    FontHandle handle = FontOf(font);
-    if (handle == font_) return Redraw();  // the same font: its colour alone may have changed
-    font_ = std::move(handle);
-    if (Window()) SendMessageW(Window(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
+    font_ = FontOf(font);
+    Redraw();
 }
 
-// Drawn after its siblings, its ground left unpainted, the label shows what they drew beneath it.
 void Win32Label::SetTransparent(bool transparent) {
     transparent_ = transparent;
-    if (!Window()) return;
-    const LONG_PTR style = GetWindowLongPtrW(Window(), GWL_EXSTYLE);
-    SetWindowLongPtrW(Window(), GWL_EXSTYLE, transparent ? style | WS_EX_TRANSPARENT : style & ~WS_EX_TRANSPARENT);
-    RedrawBeneath();
-}
-
-void Win32Label::Created() {
-    if (!caption_.empty()) SetWindowTextW(Window(), caption_.c_str());
-    SendMessageW(Window(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
-    if (transparent_)
-        SetWindowLongPtrW(Window(), GWL_EXSTYLE, GetWindowLongPtrW(Window(), GWL_EXSTYLE) | WS_EX_TRANSPARENT);
+    Redraw();
 }
 
 LabelPeer::Size Win32Label::TextSize(const std::string& text, const TFont& font) const {
@@ -50,21 +41,21 @@ LabelPeer::Size Win32Label::TextSize(const std::string& text, const TFont& font)
     return {size.cx, size.cy};
 }
 
-HBRUSH Win32Label::PaintColors(HDC dc) {
-    SetTextColor(dc, textColor_);
-    if (transparent_) {
-        SetBkMode(dc, TRANSPARENT);
-        return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
+void Win32Label::Paint(HDC dc) const {
+    if (!transparent_) {
+        SetDCBrushColor(dc, ground_);
+        FillRect(dc, &Bounds(), static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
     }
-    SetBkMode(dc, OPAQUE);
-    SetBkColor(dc, ground_.Color());
-    return ground_.Handle();
+    PaintLetters(dc);
 }
 
-void Win32Label::RedrawBeneath() const {
-    const HWND parent = GetParent(Window());
-    RECT r{};
-    GetWindowRect(Window(), &r);
-    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
-    RedrawWindow(parent, &r, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+void Win32Label::PaintLetters(HDC dc) const {
+    if (caption_.empty()) return;
+    SetTextColor(dc, textColor_);
+    SetBkMode(dc, TRANSPARENT);
+    const HGDIOBJ before = SelectObject(dc, font_.get());
+    SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
+    ExtTextOutW(dc, Bounds().left, Bounds().top, ETO_CLIPPED, &Bounds(), caption_.c_str(),
+                static_cast<UINT>(caption_.size()), nullptr);
+    SelectObject(dc, before);
 }

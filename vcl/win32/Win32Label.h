@@ -7,9 +7,10 @@
 #include "Win32Control.h"
 #include "Win32Fonts.h"
 
-// A label as a STATIC control: its caption on one line, never wrapped, '&' shown as written. Its
-// form's window gives it its colours as it paints (WM_CTLCOLORSTATIC): its ground, or none where
-// it is transparent, and its font's colour.
+// A label as a graphic control that its form paints: its ground in its colour (none where it is
+// transparent), then its caption on one line from its top-left corner, never wrapped, '&' shown as
+// written, cut off at its bounds. Screen readers hear when its text changes: a caption's is its
+// name, a result's (a label named by its row's caption) its value.
 class Win32Label : public Win32Peer<LabelPeer> {
 public:
     Win32Label();
@@ -20,15 +21,12 @@ public:
     void SetTransparent(bool transparent) override;
     Size TextSize(const std::string& text, const TFont& font) const override;
 
-    HBRUSH PaintColors(HDC dc) override;
+    void Paint(HDC dc) const override;
+    void PaintLetters(HDC dc) const override;
 
 private:
-    void Created() override;
-    // A transparent label shows what lies beneath it: that is drawn anew with it.
-    void RedrawBeneath() const;
-
     std::wstring caption_;
-    SolidBrush ground_;
+    COLORREF ground_ = 0;
     COLORREF textColor_ = 0;
     FontHandle font_;
     bool transparent_ = false;

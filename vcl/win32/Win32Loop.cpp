@@ -8,8 +8,8 @@
 
 #include "LoopEvents.h"
 #include "WidgetSet.h"
-#include "Win32Control.h"
 #include "Win32Form.h"
+#include "Win32WindowedControl.h"
 #include "Win32Windows.h"
 
 namespace {
