@@ -39,7 +39,7 @@ IAccessible* Win32Edit::AccessibleObject() const {
 void Win32Edit::Created() {
     const auto previous = SetWindowLongPtrW(Window(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Subclass));
     if (!editProcedure) editProcedure = reinterpret_cast<WNDPROC>(previous);
-    SendMessageW(Window(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+    SendMessageW(Window(), WM_SETFONT, reinterpret_cast<WPARAM>(font_->handle), FALSE);
     if (text_.empty()) return;
     settingText_ = true;
     SetWindowTextW(Window(), text_.c_str());
@@ -118,7 +118,7 @@ void Win32Edit::SetFont(const TFont& font) {
     FontHandle handle = FontOf(font);
     if (handle == font_) return Redraw();  // the same font: its colour alone may have changed
     font_ = std::move(handle);
-    if (Window()) SendMessageW(Window(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
+    if (Window()) SendMessageW(Window(), WM_SETFONT, reinterpret_cast<WPARAM>(font_->handle), TRUE);
 }
 
 void Win32Edit::SelectAll() { SendMessageW(Handle(), EM_SETSEL, 0, -1); }

@@ -1,10 +1,12 @@
 #include "Win32Fonts.h"
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
-#include "Win32Text.h"
+#include "Win32FaceChoice.h"
 
 namespace {
 // What makes two fonts draw alike; the colour is the control's business, not the font's.
@@ -12,8 +14,8 @@ using FontKey = std::tuple<std::string, int, bool, bool>;
 
 // The application destroys its controls before the program ends: they have given their fonts back
 // by then.
-std::map<FontKey, std::weak_ptr<std::remove_pointer_t<HFONT>>>& Fonts() {
-    static std::map<FontKey, std::weak_ptr<std::remove_pointer_t<HFONT>>> fonts;
+std::map<FontKey, std::weak_ptr<const Win32Font>>& Fonts() {
+    static std::map<FontKey, std::weak_ptr<const Win32Font>> fonts;
     return fonts;
 }
 
@@ -21,34 +23,49 @@ std::map<FontKey, std::weak_ptr<std::remove_pointer_t<HFONT>>>& Fonts() {
 // page than the system's would have none of them (MS Sans Serif of the Western code page has no
 // Cyrillic); on a system of that code page it is the default's very font.
 BYTE TextCharset() { return TextLanguage == "ru" ? RUSSIAN_CHARSET : DEFAULT_CHARSET; }
+
+// Where each character of `text` ends from its start, as `font` draws it, in `dc`.
+std::vector<int> Ends(HDC dc, const Win32Font& font, std::wstring_view text) {
+    std::vector<int> ends(text.size());
+    SIZE size{};
+    if (!text.empty())
+        GetTextExtentExPointW(dc, text.data(), static_cast<int>(text.size()), 0, nullptr, ends.data(), &size);
+    for (int& end : ends) end = static_cast<int>(std::lround(end * font.widthScale));
+    return ends;
+}
 }  // namespace
 
 FontHandle FontOf(const TFont& font) {
     const FontKey key{font.Name, font.PixelHeight(), font.Style.Contains(fsBold), font.Style.Contains(fsItalic)};
     if (FontHandle shared = Fonts()[key].lock()) return shared;
-    // The height below zero is the characters' own, without the room above them; the face is
-    // taken as named: Windows maps the classic faces ("MS Sans Serif") to its own.
-    const HFONT created = CreateFontW(
-        -font.PixelHeight(), 0, 0, 0, font.Style.Contains(fsBold) ? FW_BOLD : FW_NORMAL, font.Style.Contains(fsItalic),
-        FALSE, FALSE, TextCharset(), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-        DEFAULT_PITCH | FF_DONTCARE, Widen(font.Name).c_str());
-    FontHandle shared(created, [key](HFONT handle) {
+    const ChosenFace face = ChooseFace(font, TextCharset());
+    FontHandle shared(new Win32Font(face.font, face.widthScale), [key](const Win32Font* gone) {
         if (const auto it = Fonts().find(key); it != Fonts().end() && it->second.expired()) Fonts().erase(it);
-        DeleteObject(handle);
+        delete gone;
     });
     Fonts()[key] = shared;
     return shared;
 }
 
-SIZE TextExtent(HFONT font, const wchar_t* text, int length) {
+SIZE TextExtent(const Win32Font& font, std::wstring_view text) {
     const HDC dc = GetDC(nullptr);
-    const HGDIOBJ before = SelectObject(dc, font);
-    SIZE size{};
-    GetTextExtentPoint32W(dc, text, length, &size);
+    const HGDIOBJ before = SelectObject(dc, font.handle);
+    const std::vector<int> ends = Ends(dc, font, text);
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
-    size.cy = metrics.tmHeight;
     SelectObject(dc, before);
     ReleaseDC(nullptr, dc);
-    return size;
+    return {ends.empty() ? 0 : ends.back(), metrics.tmHeight};
+}
+
+void DrawLine(HDC dc, const Win32Font& font, int x, int y, const RECT& clip, std::wstring_view text) {
+    const HGDIOBJ before = SelectObject(dc, font.handle);
+    SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
+    // Each character advanced as far as TextExtent measured it.
+    const std::vector<int> ends = Ends(dc, font, text);
+    std::vector<int> advances(ends.size());
+    for (std::size_t i = 0; i < ends.size(); ++i) advances[i] = ends[i] - (i ? ends[i - 1] : 0);
+    ExtTextOutW(dc, x, y, ETO_CLIPPED, &clip, text.data(), static_cast<UINT>(text.size()),
+                font.widthScale == 1 ? nullptr : advances.data());
+    SelectObject(dc, before);
 }

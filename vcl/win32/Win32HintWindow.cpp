@@ -40,7 +40,7 @@ TOOLINFOW Win32HintWindow::Tool(std::wstring* text) const {
 SIZE Win32HintWindow::MeasureText(const std::wstring& text, const TFont& font, int wrapWidth) const {
     font_ = FontOf(font);
     const HDC dc = GetDC(window_);
-    const HGDIOBJ before = SelectObject(dc, font_.get());
+    const HGDIOBJ before = SelectObject(dc, font_->handle);
     constexpr UINT kLayout = DT_EXTERNALLEADING | DT_NOPREFIX | DT_CALCRECT;
     RECT r{0, 0, wrapWidth > 0 ? wrapWidth : 0, 0};
     DrawTextW(
@@ -65,7 +65,7 @@ ScreenRect Win32HintWindow::Measure(const std::string& text, const TFont& font, 
 void Win32HintWindow::ActivateHint(const ScreenRect& rect, const std::string& text, const TFont& font) {
     std::wstring wide = Widen(text);
     font_ = FontOf(font);
-    SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+    SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_->handle), FALSE);
     SendMessageW(window_, TTM_SETMAXTIPWIDTH, 0, rect.w - room_.cx);
     TOOLINFOW tool = Tool(&wide);
     SendMessageW(window_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));

@@ -35,9 +35,7 @@ void Win32Label::SetTransparent(bool transparent) {
 }
 
 LabelPeer::Size Win32Label::TextSize(const std::string& text, const TFont& font) const {
-    const std::wstring wide = Widen(text);
-    const FontHandle measured = FontOf(font);
-    const SIZE size = TextExtent(measured.get(), wide.c_str(), static_cast<int>(wide.size()));
+    const SIZE size = TextExtent(*FontOf(font), Widen(text));
     return {size.cx, size.cy};
 }
 
@@ -53,9 +51,5 @@ void Win32Label::PaintLetters(HDC dc) const {
     if (caption_.empty()) return;
     SetTextColor(dc, textColor_);
     SetBkMode(dc, TRANSPARENT);
-    const HGDIOBJ before = SelectObject(dc, font_.get());
-    SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
-    ExtTextOutW(dc, Bounds().left, Bounds().top, ETO_CLIPPED, &Bounds(), caption_.c_str(),
-                static_cast<UINT>(caption_.size()), nullptr);
-    SelectObject(dc, before);
+    DrawLine(dc, *font_, Bounds().left, Bounds().top, Bounds(), caption_);
 }
