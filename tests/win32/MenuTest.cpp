@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "PeerRecorders.h"
@@ -57,25 +58,51 @@ TEST_F(MenuOnForm, IsTheWindowsOwnBarWithCommandsAListAndGlyphs) {
     EXPECT_EQ(ItemText(Bar(), 1), L"R&&D");
     EXPECT_EQ(ItemText(list, 1), Widen("Вторая"));
 
-    struct Glyph {
-        HMENU menu;
-        UINT position;
-        bool shown;
-    };
-    for (const Glyph g : {Glyph{Bar(), 0, true}, Glyph{Bar(), 1, false}, Glyph{Bar(), 2, true}, Glyph{list, 0, false},
-                          Glyph{list, 1, true}}) {
+    // The glyphs are the menu's to draw, when Windows asks (the items' data says which).
+    for (const auto& [items, position, shown] :
+         {std::tuple{Bar(), 0u, true}, std::tuple{Bar(), 1u, false}, std::tuple{Bar(), 2u, true},
+          std::tuple{list, 0u, false}, std::tuple{list, 1u, true}}) {
         MENUITEMINFOW info{};
         info.cbSize = sizeof info;
-        info.fMask = MIIM_BITMAP;
-        ASSERT_TRUE(GetMenuItemInfoW(g.menu, g.position, TRUE, &info));
-        EXPECT_EQ(info.hbmpItem != nullptr, g.shown) << g.position;
-        if (!info.hbmpItem) continue;
-        BITMAP bitmap{};
-        GetObjectW(info.hbmpItem, sizeof bitmap, &bitmap);
-        EXPECT_EQ(bitmap.bmWidth, glyph.Width());
-        EXPECT_EQ(bitmap.bmHeight, glyph.Height());
-        EXPECT_EQ(bitmap.bmBitsPixel, 32);
+        info.fMask = MIIM_BITMAP | MIIM_DATA;
+        ASSERT_TRUE(GetMenuItemInfoW(items, position, TRUE, &info));
+        EXPECT_EQ(info.hbmpItem == HBMMENU_CALLBACK, shown) << position;
+        EXPECT_EQ(info.dwItemData != 0, shown) << position;
     }
+}
+
+// A glyph is drawn with its transparency over what the bar shows beneath it, its own colour and
+// the highlight alike: its transparent pixel takes the colour beside the glyph. (Its first row is
+// red, lime, blue; its second white, black and a transparent pixel.)
+TEST_F(MenuOnForm, DrawsEachGlyphWithItsTransparencyNormalAndHighlighted) {
+    form->Show();
+    ASSERT_TRUE(RunUntil([this] { return IsWindowVisible(Window()) != FALSE; }));
+    const auto look = [this](const char* state) {
+        SCOPED_TRACE(state);
+        RedrawWindow(Window(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+        Settle(std::chrono::milliseconds(100));
+        RECT item{};
+        ASSERT_TRUE(GetMenuItemRect(Window(), Bar(), 0, &item));
+        const HDC screen = GetDC(nullptr);
+        bool found = false;
+        for (int y = item.top; y + 1 < item.bottom && !found; ++y)
+            for (int x = item.left + 1; x + 3 < item.right && !found; ++x) {
+                if (GetPixel(screen, x, y) != RGB(255, 0, 0) || GetPixel(screen, x + 1, y) != RGB(0, 255, 0) ||
+                    GetPixel(screen, x + 2, y) != RGB(0, 0, 255))
+                    continue;
+                found = true;
+                EXPECT_EQ(GetPixel(screen, x + 1, y + 1), RGB(0, 0, 0));
+                EXPECT_EQ(GetPixel(screen, x + 2, y + 1), GetPixel(screen, x - 1, y + 1))
+                    << "the transparent pixel shows what lies beside the glyph";
+            }
+        ReleaseDC(nullptr, screen);
+        EXPECT_TRUE(found) << "the glyph is not on the bar";
+    };
+    look("normal");
+    HiliteMenuItem(Window(), Bar(), 0, MF_BYPOSITION | MF_HILITE);
+    look("highlighted");
+    HiliteMenuItem(Window(), Bar(), 0, MF_BYPOSITION | MF_UNHILITE);
+    form->Hide();
 }
 
 // A command chosen (WM_COMMAND), or picked by the program, is told with its place.

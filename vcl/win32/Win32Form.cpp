@@ -405,6 +405,10 @@ LRESULT Win32Form::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         });
     case kBarChangedMessage: Fit(); return 0;
+    case WM_MEASUREITEM:
+    case WM_DRAWITEM:
+        if (wParam == 0 && menu_) return Guarded([this, message, lParam] { return menu_->OwnerDraw(message, lParam); });
+        break;
     case WM_GETOBJECT:
         // Screen readers ask for the client area; whatever else Windows answers.
         if (static_cast<LONG>(lParam) == OBJID_CLIENT)

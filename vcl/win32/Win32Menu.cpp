@@ -54,11 +54,45 @@ UINT Win32Menu::CommandFor(MenuPlace place) {
 
 void Win32Menu::SetGlyph(HMENU menu, UINT position, const TPicture* glyph) {
     if (!glyph || glyph->Empty()) return;
+    const HBITMAP bitmap = GlyphBitmap(*glyph);
+    if (!bitmap) return;
+    glyphs_.push_back(bitmap);
     MENUITEMINFOW info{};
     info.cbSize = sizeof info;
-    info.fMask = MIIM_BITMAP;
-    info.hbmpItem = glyphs_.emplace_back(GlyphBitmap(*glyph));
+    info.fMask = MIIM_BITMAP | MIIM_DATA;
+    info.hbmpItem = HBMMENU_CALLBACK;
+    info.dwItemData = glyphs_.size();
     SetMenuItemInfoW(menu, position, TRUE, &info);
+}
+
+LRESULT Win32Menu::OwnerDraw(UINT message, LPARAM lParam) const {
+    const auto glyphOf = [this](ULONG_PTR data) -> HBITMAP {
+        return data >= 1 && data <= glyphs_.size() ? glyphs_[data - 1] : nullptr;
+    };
+    if (message == WM_MEASUREITEM) {
+        auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+        const HBITMAP glyph = item->CtlType == ODT_MENU ? glyphOf(item->itemData) : nullptr;
+        BITMAP size{};
+        if (!glyph || !GetObjectW(glyph, sizeof size, &size)) return FALSE;
+        item->itemWidth = static_cast<UINT>(size.bmWidth);
+        item->itemHeight = static_cast<UINT>(size.bmHeight);
+        return TRUE;
+    }
+    const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+    const HBITMAP glyph = item->CtlType == ODT_MENU ? glyphOf(item->itemData) : nullptr;
+    BITMAP size{};
+    if (!glyph || !GetObjectW(glyph, sizeof size, &size)) return FALSE;
+    // At the left of the place Windows gives it, in the middle of its height.
+    const RECT& place = item->rcItem;
+    const int top = place.top + (place.bottom - place.top - size.bmHeight) / 2;
+    const HDC memory = CreateCompatibleDC(item->hDC);
+    const HGDIOBJ before = SelectObject(memory, glyph);
+    const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    GdiAlphaBlend(
+        item->hDC, place.left, top, size.bmWidth, size.bmHeight, memory, 0, 0, size.bmWidth, size.bmHeight, blend);
+    SelectObject(memory, before);
+    DeleteDC(memory);
+    return TRUE;
 }
 
 void Win32Menu::SetEntries(const std::vector<MenuEntry>& entries) {

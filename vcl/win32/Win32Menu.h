@@ -8,7 +8,9 @@
 
 // A menu bar as Windows' own (an HMENU in its form's frame): an item without sub-items is a
 // command on the bar, which acts at once when clicked; one with sub-items drops them in a list.
-// Each item shows its glyph beside its caption (a 32-bit premultiplied bitmap). F10, Alt, the
+// Each item shows its glyph beside its caption, drawn by the menu when Windows asks for it
+// (HBMMENU_CALLBACK) and blended by its transparency over what Windows drew there, the bar's
+// colour or the highlight's (Wine draws a bitmap item's transparent pixels black). F10, Alt, the
 // arrows, Enter and Escape are Windows'. The bar's text is the system's menu font: the toolkit's
 // font for it goes unused.
 class Win32Menu : public MenuPeer {
@@ -36,6 +38,8 @@ public:
     // keyboard or the pointer is on (WM_MENUSELECT).
     void Command(WORD id);
     void Selected(WPARAM wParam, LPARAM lParam);
+    // WM_MEASUREITEM and WM_DRAWITEM for a glyph; TRUE where it was the bar's.
+    LRESULT OwnerDraw(UINT message, LPARAM lParam) const;
 
 private:
     void Build();
@@ -50,7 +54,7 @@ private:
     HMENU bar_;
     std::vector<HMENU> lists_;         // each bar item's list, null for a command
     std::vector<MenuPlace> commands_;  // by id, less the first
-    std::vector<HBITMAP> glyphs_;
+    std::vector<HBITMAP> glyphs_;      // 32-bit premultiplied; an item's data is its glyph's index + 1
     HWND window_ = nullptr;
     MenuPlace highlighted_;
 };
