@@ -105,6 +105,30 @@ TEST_F(EntryInForm, TheEditCommandsActAsTheirKeys) {
     EXPECT_GE(events.edits, 5);  // each command's change is the user's
 }
 
+// Alt+Backspace undoes, and pressed again redoes, as Ctrl+Z does and as in Windows' own edit boxes;
+// its character opens no menu. (The keys as Windows sends them while Alt is held.)
+TEST_F(EntryInForm, AltBackspaceUndoesAndRedoes) {
+    edit->SetText("47");
+    SendMessageW(Entry(), EM_SETSEL, 2, 2);
+    SendMessageW(Entry(), WM_CHAR, L'0', 0);
+    ASSERT_EQ(edit->Text(), "470");
+    const int editsBefore = events.edits;
+    const LPARAM altHeld = static_cast<LPARAM>(KF_ALTDOWN) << 16 | 1;
+    const auto altBackspace = [this, altHeld] {
+        EXPECT_EQ(SendMessageW(Entry(), WM_SYSKEYDOWN, VK_BACK, altHeld), 0);
+        EXPECT_EQ(SendMessageW(Entry(), WM_SYSCHAR, VK_BACK, altHeld), 0);
+    };
+    altBackspace();
+    EXPECT_EQ(edit->Text(), "47");
+    EXPECT_GT(events.edits, editsBefore) << "the undo is the user's edit";
+    altBackspace();
+    EXPECT_EQ(edit->Text(), "470");
+    // Backspace alone still deletes.
+    SendMessageW(Entry(), WM_KEYDOWN, VK_BACK, 1);
+    SendMessageW(Entry(), WM_CHAR, VK_BACK, 1);
+    EXPECT_EQ(edit->Text(), "47");
+}
+
 // Windows counts the selection in UTF-16 units; the caret stands after as many characters, a
 // character beyond the basic plane being one.
 TEST_F(EntryInForm, TheCaretCountsCharacters) {

@@ -494,6 +494,24 @@ INSTANTIATE_TEST_SUITE_P(
                       HintCase{"Image1", 336, 64, 317, 244, kSchematicHint}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// --- the entry's keys
+
+// Alt+Backspace undoes the last change and, pressed again, redoes it, as Ctrl+Z does and as in
+// Windows' own edit boxes; it opens no menu.
+TEST_F(Person, AltBackspaceUndoesAndRedoesInTheEntry) {
+    ASSERT_TRUE(Enter("47"));
+    ASSERT_TRUE(Xdotool({"key", "--delay", "30", "End", "0"}));
+    ASSERT_TRUE(WaitUntil([&] { return Read().entry == "470"; }));
+    ASSERT_TRUE(Xdotool({"key", "alt+BackSpace"}));
+    std::string undone;
+    EXPECT_TRUE(WaitUntil([&] { return (undone = Read().entry) != "470"; })) << "nothing undone";
+    ASSERT_TRUE(Xdotool({"key", "alt+BackSpace"}));
+    EXPECT_TRUE(WaitUntil([&] { return Read().entry == "470"; })) << "not redone: " << Read().entry;
+    EXPECT_FALSE(probe_.FocusOf(window_.handle).flags.Has("menumode")) << "Alt+Backspace opened the menu";
+    ASSERT_TRUE(Xdotool({"key", "ctrl+z"}));
+    EXPECT_TRUE(WaitUntil([&] { return Read().entry == undone; })) << "Ctrl+Z undoes otherwise: " << Read().entry;
+}
+
 // --- a dense screen
 
 // The window is scaled as on Linux: its corner, its client area, every control, and the schematic

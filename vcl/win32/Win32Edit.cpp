@@ -50,6 +50,14 @@ void Win32Edit::Created() {
 LRESULT CALLBACK Win32Edit::Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* edit = dynamic_cast<Win32Edit*>(Win32WindowedControl::Of(window));
     if (!edit) return CallWindowProcW(editProcedure, window, message, wParam, lParam);
+    // Alt+Backspace undoes, as Ctrl+Z does (Windows' own edit boxes do it; Wine's do not); its
+    // character is no menu key.
+    const bool altBackspace = wParam == VK_BACK && (HIWORD(lParam) & KF_ALTDOWN);
+    if (message == WM_SYSKEYDOWN && altBackspace) {
+        edit->Undo();
+        return 0;
+    }
+    if (message == WM_SYSCHAR && altBackspace) return 0;
     if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT)
         if (const LRESULT object = AnswerWithObject(edit->AccessibleObject(), wParam)) return object;
     if (message == WM_SETFOCUS) {

@@ -12,8 +12,9 @@ class Win32EntryAccessible;
 // An entry box as Windows' EDIT control, one line scrolled sideways, with its own context menu,
 // undo, clipboard and input methods in the user's language. It tells its box of the user's edits:
 // EN_CHANGE as the text changes, and from a subclass of the control the focus it takes and the
-// caret's moves (the selection changed by a key or the mouse). The subclass gives screen readers
-// the entry's own object, named by its caption (Win32EntryAccessible).
+// caret's moves (the selection changed by a key or the mouse). The subclass gives the control what
+// Windows' own edit boxes have and Wine's has not (Alt+Backspace undoes, as Ctrl+Z does), and
+// screen readers the entry's own object, named by its caption (Win32EntryAccessible).
 class Win32Edit : public Win32Peer<EditPeer, Win32WindowedControl> {
 public:
     explicit Win32Edit(EditPeerEvents& events);
