@@ -25,7 +25,8 @@ void Win32Label::SetColor(TColor color) {
 
 void Win32Label::SetFont(const TFont& font) {
     textColor_ = ColorRefOf(font.Color);
-    font_ = FontOf(font);
+    fontAsked_ = font;
+    font_.reset();
     Redraw();
 }
 
@@ -35,8 +36,13 @@ void Win32Label::SetTransparent(bool transparent) {
 }
 
 LabelPeer::Size Win32Label::TextSize(const std::string& text, const TFont& font) const {
-    const SIZE size = TextExtent(*FontOf(font), Widen(text));
+    const SIZE size = TextExtent(font == fontAsked_ ? *OwnFont() : *FontOf(font), Widen(text));
     return {size.cx, size.cy};
+}
+
+const FontHandle& Win32Label::OwnFont() const {
+    if (!font_) font_ = FontOf(fontAsked_);
+    return font_;
 }
 
 void Win32Label::Paint(HDC dc) const {
@@ -51,5 +57,5 @@ void Win32Label::PaintLetters(HDC dc) const {
     if (caption_.empty()) return;
     SetTextColor(dc, textColor_);
     SetBkMode(dc, TRANSPARENT);
-    DrawLine(dc, *font_, Bounds().left, Bounds().top, Bounds(), caption_);
+    DrawLine(dc, *OwnFont(), Bounds().left, Bounds().top, Bounds(), caption_);
 }

@@ -9,8 +9,9 @@
 
 // A label as a graphic control that its form paints: its ground in its colour (none where it is
 // transparent), then its caption on one line from its top-left corner, never wrapped, '&' shown as
-// written, cut off at its bounds. Screen readers hear when its text changes: a caption's is its
-// name, a result's (a label named by its row's caption) its value.
+// written, cut off at its bounds. Its font is made when it is first drawn: a label that shows only
+// later (the warning) opens no font at start-up. Screen readers hear when its text changes: a
+// caption's is its name, a result's (a label named by its row's caption) its value.
 class Win32Label : public Win32Peer<LabelPeer> {
 public:
     Win32Label();
@@ -25,9 +26,12 @@ public:
     void PaintLetters(HDC dc) const override;
 
 private:
+    const FontHandle& OwnFont() const;
+
     std::wstring caption_;
     COLORREF ground_ = 0;
     COLORREF textColor_ = 0;
-    FontHandle font_;
+    TFont fontAsked_;
+    mutable FontHandle font_;  // made from fontAsked_ when first drawn
     bool transparent_ = false;
 };
