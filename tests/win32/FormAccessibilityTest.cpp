@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "ChildId.h"
 #include "PeerRecorders.h"
+#include "SmallForms.h"
 #include "TBevel.h"
 #include "TEdit.h"
 #include "TForm.h"
@@ -20,14 +22,6 @@
 namespace {
 
 using namespace win32_test;
-
-VARIANT Child(LONG id) {
-    VARIANT child;
-    VariantInit(&child);
-    child.vt = VT_I4;
-    child.lVal = id;
-    return child;
-}
 
 std::string Taken(BSTR text) {
     std::string utf8 = text ? Narrow(text) : "";
@@ -44,7 +38,7 @@ struct Read {
 
 Read ReadOf(IAccessible* object, LONG id) {
     Read read;
-    const VARIANT child = Child(id);
+    const VARIANT child = ChildId(id);
     VARIANT got;
     VariantInit(&got);
     if (SUCCEEDED(object->get_accRole(child, &got)) && got.vt == VT_I4) read.role = got.lVal;
@@ -104,10 +98,7 @@ protected:
 
     template <class Kind>
     Kind* Control(int left, int top, int width, int height) {
-        auto* c = form.InsertComponent(std::make_unique<Kind>(&form));
-        c->SetParent(&form);
-        c->SetBounds(left, top, width, height);
-        return c;
+        return NewControl<Kind>(form, left, top, width, height);
     }
 
     HWND Window() { return WindowOf(form.Peer()); }
@@ -160,7 +151,7 @@ TEST_F(FormForReaders, TheChildrenInReadingOrderAsAReaderReadsThem) {
         const Expected& e = expected[id - 1];
         SCOPED_TRACE("child " + std::to_string(id));
         IDispatch* own = nullptr;
-        const HRESULT isObject = Client()->get_accChild(Child(id), &own);
+        const HRESULT isObject = Client()->get_accChild(ChildId(id), &own);
         EXPECT_EQ(isObject == S_OK, e.control == edit);
         if (own) {
             own->Release();
@@ -190,7 +181,7 @@ TEST_F(FormForReaders, TheEntryIsItsOwnObjectNamedByItsCaption) {
     edit->SetFocus();
     ASSERT_NE(Client(), nullptr);
     IDispatch* dispatch = nullptr;
-    ASSERT_EQ(Client()->get_accChild(Child(2), &dispatch), S_OK);
+    ASSERT_EQ(Client()->get_accChild(ChildId(2), &dispatch), S_OK);
     IAccessible* entry = nullptr;
     ASSERT_EQ(dispatch->QueryInterface(IID_IAccessible, reinterpret_cast<void**>(&entry)), S_OK);
     dispatch->Release();
@@ -210,7 +201,7 @@ TEST_F(FormForReaders, TheEntryIsItsOwnObjectNamedByItsCaption) {
     EXPECT_EQ(ReadOf(static_cast<IAccessible*>(parent), CHILDID_SELF).role, ROLE_SYSTEM_CLIENT);
     parent->Release();
     VARIANT next;
-    ASSERT_EQ(entry->accNavigate(NAVDIR_NEXT, Child(CHILDID_SELF), &next), S_OK);
+    ASSERT_EQ(entry->accNavigate(NAVDIR_NEXT, ChildId(CHILDID_SELF), &next), S_OK);
     EXPECT_EQ(next.vt, VT_I4);
     EXPECT_EQ(next.lVal, 3) << "the warning, next in reading order";
     entry->Release();
@@ -260,15 +251,15 @@ TEST_F(FormForReaders, NavigationGoesThroughTheChildrenInReadingOrder) {
     ASSERT_NE(Client(), nullptr);
     VARIANT at;
     VariantInit(&at);
-    ASSERT_EQ(Client()->accNavigate(NAVDIR_FIRSTCHILD, Child(CHILDID_SELF), &at), S_OK);
+    ASSERT_EQ(Client()->accNavigate(NAVDIR_FIRSTCHILD, ChildId(CHILDID_SELF), &at), S_OK);
     EXPECT_EQ(at.lVal, 1);
-    ASSERT_EQ(Client()->accNavigate(NAVDIR_NEXT, Child(1), &at), S_OK);
+    ASSERT_EQ(Client()->accNavigate(NAVDIR_NEXT, ChildId(1), &at), S_OK);
     EXPECT_EQ(at.vt, VT_DISPATCH) << "the entry";
     VariantClear(&at);
-    ASSERT_EQ(Client()->accNavigate(NAVDIR_LASTCHILD, Child(CHILDID_SELF), &at), S_OK);
+    ASSERT_EQ(Client()->accNavigate(NAVDIR_LASTCHILD, ChildId(CHILDID_SELF), &at), S_OK);
     EXPECT_EQ(at.lVal, 6);
-    EXPECT_EQ(Client()->accNavigate(NAVDIR_NEXT, Child(6), &at), S_FALSE);
-    EXPECT_EQ(Client()->accNavigate(NAVDIR_PREVIOUS, Child(4), &at), S_OK);
+    EXPECT_EQ(Client()->accNavigate(NAVDIR_NEXT, ChildId(6), &at), S_FALSE);
+    EXPECT_EQ(Client()->accNavigate(NAVDIR_PREVIOUS, ChildId(4), &at), S_OK);
     EXPECT_EQ(at.lVal, 3);
 }
 
@@ -322,7 +313,7 @@ TEST_F(FormForReaders, ATreeHeldAfterItsFormHasGoneAnswersThatItHas) {
     LONG count = 0;
     EXPECT_EQ(held->get_accChildCount(&count), E_FAIL);
     BSTR name = nullptr;
-    EXPECT_EQ(held->get_accName(Child(CHILDID_SELF), &name), E_FAIL);
+    EXPECT_EQ(held->get_accName(ChildId(CHILDID_SELF), &name), E_FAIL);
     held->Release();
 }
 

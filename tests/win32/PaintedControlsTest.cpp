@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "PeerRecorders.h"
+#include "SmallForms.h"
 #include "TBevel.h"
 #include "TEdit.h"
 #include "TForm.h"
@@ -46,10 +47,7 @@ protected:
 
     template <class Kind>
     Kind* Control(int left, int top, int width, int height) {
-        auto* c = form.InsertComponent(std::make_unique<Kind>(&form));
-        c->SetParent(&form);
-        c->SetBounds(left, top, width, height);
-        return c;
+        return NewControl<Kind>(form, left, top, width, height);
     }
 
     HWND Window() { return WindowOf(form.Peer()); }

@@ -96,15 +96,8 @@
 
 namespace {
 
-void Write(const std::string& text, DWORD stream = STD_OUTPUT_HANDLE) {
-    DWORD written = 0;
-    WriteFile(GetStdHandle(stream), text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
-}
-
-int Fail(const std::string& why) {
-    Write("quarvel_win32_probe: " + why + "\n", STD_ERROR_HANDLE);
-    return 1;
-}
+using probe::Fail;
+using probe::Write;
 
 constexpr UINT kTimeoutMs = 5000;  // a program that answers nothing in this long is hung
 

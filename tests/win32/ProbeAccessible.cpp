@@ -10,22 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "ChildId.h"
 #include "ProbeText.h"
 
 namespace probe {
 namespace {
-
-void Write(const std::string& text) {
-    DWORD written = 0;
-    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
-}
-
-int Fail(const std::string& why) {
-    const std::string line = "quarvel_win32_probe: " + why + "\n";
-    DWORD written = 0;
-    WriteFile(GetStdHandle(STD_ERROR_HANDLE), line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
-    return 1;
-}
 
 // COM in this thread for the probe's whole run.
 struct Com {
@@ -34,14 +23,6 @@ struct Com {
     Com(const Com&) = delete;
     Com& operator=(const Com&) = delete;
 };
-
-VARIANT Child(LONG id) {
-    VARIANT child;
-    VariantInit(&child);
-    child.vt = VT_I4;
-    child.lVal = id;
-    return child;
-}
 
 std::string TextOf(HRESULT result, BSTR text) {
     std::string field = SUCCEEDED(result) && text ? Field(text) : "";
@@ -76,7 +57,7 @@ std::string StateNames(LONG state) {
 
 // "accessible PATH KIND ROLE STATES RECT NAME VALUE DESCRIPTION" of `object`'s child `id`.
 std::string Describe(IAccessible* object, LONG id, const std::string& path, const char* kind) {
-    const VARIANT child = Child(id);
+    const VARIANT child = ChildId(id);
     VARIANT role, state;
     VariantInit(&role);
     VariantInit(&state);

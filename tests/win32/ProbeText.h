@@ -66,6 +66,18 @@ inline std::string Flags(std::initializer_list<Flag> flags) {
     return text.empty() ? "-" : text;
 }
 
+// Writes the probe's text as it is, unbuffered: a listener reads each line as it comes.
+inline void Write(const std::string& text, DWORD stream = STD_OUTPUT_HANDLE) {
+    DWORD written = 0;
+    WriteFile(GetStdHandle(stream), text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+}
+
+// Says on standard error why the probe could not do what it was asked, and gives its exit status.
+inline int Fail(const std::string& why) {
+    Write("quarvel_win32_probe: " + why + "\n", STD_ERROR_HANDLE);
+    return 1;
+}
+
 inline std::string Line(std::initializer_list<std::string> fields) {
     std::string line;
     for (const std::string& field : fields) line += field + '\t';
