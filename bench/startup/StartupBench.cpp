@@ -261,14 +261,20 @@ struct Results {
     std::vector<double> mapped, firstDrawn, drawn, cpu, peakKb;
 };
 
-void PrintRatio(const std::string& what, const Results& program, const Results& baseline, bool goal, bool cpu) {
+// The most the program may take of the first baseline's time and peak memory.
+struct Goal {
+    double time = 1.3, memory = 1.3;
+};
+
+void PrintRatio(const std::string& what, const Results& program, const Results& baseline, const Goal* goal, bool cpu) {
     const double timeRatio = Median(program.drawn) / Median(baseline.drawn);
     const double memoryRatio = Median(program.peakKb) / Median(baseline.peakKb);
     std::printf("%s: time %.2fx, peak memory %.2fx", what.c_str(), timeRatio, memoryRatio);
     if (cpu) std::printf(", cpu %.2fx", Median(program.cpu) / Median(baseline.cpu));
     if (goal)
-        std::printf(" (goal <= 1.30x: time %s, memory %s)", timeRatio <= 1.3 ? "met" : "MISSED",
-                    memoryRatio <= 1.3 ? "met" : "MISSED");
+        std::printf(
+            " (goal: time <= %.2fx %s, memory <= %.2fx %s)", goal->time, timeRatio <= goal->time ? "met" : "MISSED",
+            goal->memory, memoryRatio <= goal->memory ? "met" : "MISSED");
     std::printf("\n");
 }
 
@@ -278,6 +284,7 @@ int Main(int argc, char** argv) {
     std::vector<std::string> launcher;
     int settleMs = 0;
     bool cpu = false;
+    Goal goal;
     std::vector<Program> programs, also;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -292,6 +299,9 @@ int Main(int argc, char** argv) {
             settleMs = std::atoi(argv[++i]);
         } else if (arg == "--cpu") {
             cpu = true;
+        } else if (arg == "--goal" && i + 1 < argc &&
+                   std::sscanf(argv[i + 1], "%lf,%lf", &goal.time, &goal.memory) == 2) {
+            ++i;
         } else if (arg == "--also" && i + 1 < argc) {
             also.push_back(ProgramOf(argv[++i]));
         } else {
@@ -301,7 +311,7 @@ int Main(int argc, char** argv) {
     if (programs.size() < 2 || rounds < 1) {
         std::fprintf(stderr,
                      "usage: %s [--rounds N] [--resources TEXT] [--launcher COMMAND] [--also PROGRAM]... [--settle MS] "
-                     "[--cpu] PROGRAM BASELINE [BASELINE...]\n",
+                     "[--cpu] [--goal TIME,MEMORY] PROGRAM BASELINE [BASELINE...]\n",
                      argv[0]);
         return 2;
     }
@@ -348,12 +358,13 @@ int Main(int argc, char** argv) {
         if (cpu) std::printf(" %12.2f", Median(r.cpu));
         std::printf(" %12.0f\n", Median(r.peakKb));
     }
-    const std::size_t goal = 1 + alsoCount;  // the first baseline
-    for (std::size_t k = goal; k < count; ++k)
-        PrintRatio(programs[0].name + " / " + programs[k].name, results[0], results[k], k == goal, cpu);
-    for (std::size_t k = 1; k < goal; ++k) {
-        PrintRatio(programs[k].name + " / " + programs[goal].name, results[k], results[goal], false, cpu);
-        PrintRatio(programs[k].name + " / " + programs[0].name, results[k], results[0], false, cpu);
+    const std::size_t first = 1 + alsoCount;  // the first baseline, the one the goal is set against
+    for (std::size_t k = first; k < count; ++k)
+        PrintRatio(
+            programs[0].name + " / " + programs[k].name, results[0], results[k], k == first ? &goal : nullptr, cpu);
+    for (std::size_t k = 1; k < first; ++k) {
+        PrintRatio(programs[k].name + " / " + programs[first].name, results[k], results[first], nullptr, cpu);
+        PrintRatio(programs[k].name + " / " + programs[0].name, results[k], results[0], nullptr, cpu);
     }
     return 0;
 }
