@@ -251,10 +251,7 @@ public:
     // Runs the probe with `args` to its end (at most `limit`) and gives what it wrote.
     child_process::Output Run(const std::vector<std::string>& args,
                               std::chrono::seconds limit = std::chrono::seconds(60)) const {
-        std::vector<std::string> argv = launcher_;
-        argv.push_back(probe_);
-        argv.insert(argv.end(), args.begin(), args.end());
-        return child_process::Capture(std::move(argv), env_, limit);
+        return child_process::Capture(Command(args), env_, limit);
     }
 
     // The probe's lines for `args`; a failed run throws.
@@ -422,12 +419,10 @@ public:
 
     // Starts the probe with `args`, its standard output going to the file `output`; its pid, or -1.
     pid_t Start(const std::vector<std::string>& args, const std::string& output, std::chrono::seconds limit) const {
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        pid_t pid = -1;
-        if (!Spawn(Command(args, limit), files, pid)) pid = -1;
-        posix_spawn_file_actions_destroy(&files);
+        const int file = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (file < 0) return -1;
+        const pid_t pid = child_process::Spawn(child_process::UnderTimeout(Command(args), limit), env_, {file, -1, ""});
+        close(file);
         return pid;
     }
 
@@ -440,6 +435,14 @@ public:
     }
 
 private:
+    // The command line that runs the probe with `args`.
+    std::vector<std::string> Command(const std::vector<std::string>& args) const {
+        std::vector<std::string> argv = launcher_;
+        argv.push_back(probe_);
+        argv.insert(argv.end(), args.begin(), args.end());
+        return argv;
+    }
+
     static Accessible AccessibleOf(const Line& line) {
         parse::Expect(line, "accessible", 9);
         return {line[1], line[2], line[3], parse::FlagsOf(line[4]), parse::OptionalRect(line, line[5]),
