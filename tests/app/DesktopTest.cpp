@@ -68,8 +68,8 @@ TEST_F(DesktopTest, OnAnotherDesktopTheProgramGoesOnAndBackItShowsItsResultsAgai
 TEST_F(DesktopTest, TheFrameStandsWhereTheWindowWasDesigned) {
     const x_screen::Rect frame = screen_.FrameBounds(window_);
     const x_screen::Rect client = screen_.Bounds(window_);
-    EXPECT_EQ(frame.x, DesignedLeft());
-    EXPECT_EQ(frame.y, DesignedTop());
+    EXPECT_EQ(frame.x, WindowLeft());
+    EXPECT_EQ(frame.y, WindowTop());
     EXPECT_GT(client.y, frame.y) << "the window manager should draw a title bar above the window";
     EXPECT_EQ(client.w, kClientWidth);
     EXPECT_EQ(client.h, kClientHeight);

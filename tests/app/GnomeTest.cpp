@@ -56,7 +56,7 @@ TEST(GnomePlacement, EveryStartPutsTheFrameWhereTheWindowWasDesigned) {
         const bool placed = WaitUntil(
             [&] {
                 frame = screen.FrameBounds(window);
-                return frame.x == DesignedLeft() && frame.y == DesignedTop();
+                return frame.x == WindowLeft() && frame.y == WindowTop();
             },
             milliseconds(3000));
         if (!placed)

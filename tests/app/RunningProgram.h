@@ -32,9 +32,8 @@ constexpr int kClientHeight = 348;
 using designed_layout::BoundsOf;
 using designed_layout::kResultLabels;
 inline designed_layout::Bounds ResultPlace(std::size_t row) { return BoundsOf(kResultLabels.at(row)); }
-// Where the layout places the window's frame: its outer top-left corner on the screen.
-inline int DesignedLeft() { return designed_layout::Integer(designed_layout::Window(), "Left"); }
-inline int DesignedTop() { return designed_layout::Integer(designed_layout::Window(), "Top"); }
+using designed_layout::WindowLeft;
+using designed_layout::WindowTop;
 // An empty result keeps its designed width.
 inline int EmptyResultWidth() { return ResultPlace(0).width; }
 // The schematic's frame, to the right of the results: they never reach it.

@@ -71,12 +71,23 @@ inline Bounds BoundsOf(std::string_view name) {
     return {Integer(c, "Left"), Integer(c, "Top"), Integer(c, "Width"), Integer(c, "Height")};
 }
 
+// Where the layout places the window's frame: its outer top-left corner on the screen.
+inline int WindowLeft() { return Integer(Window(), "Left"); }
+inline int WindowTop() { return Integer(Window(), "Top"); }
+
+// A control's caption and its hint.
+inline const std::string& CaptionOf(std::string_view name) { return Text(Control(name), "Caption"); }
+inline const std::string& HintOf(std::string_view name) { return Text(Control(name), "Hint"); }
+
 // The captions of the entry (Label1) and of the result rows, top to bottom.
 constexpr std::array<const char*, 8> kCaptionLabels = {
     "Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8"};
 // The labels of the result rows, top to bottom.
 constexpr std::array<const char*, 7> kResultLabels = {
     "Label9", "Label10", "Label11", "Label12", "Label13", "Label14", "Label15"};
+// The lowered frames that lie on the captions, in the captions' order.
+constexpr std::array<const char*, 8> kCaptionFrames = {
+    "Bevel2", "Bevel3", "Bevel4", "Bevel5", "Bevel6", "Bevel7", "Bevel8", "Bevel9"};
 // The label that warns of an entry out of range.
 constexpr const char* kWarningLabel = "Label16";
 

@@ -3,6 +3,7 @@
 // the caret stays in the entry, the alert as the warning comes, what lies under the pointer, and
 // nothing of it loaded before a reader asks.
 #include <algorithm>
+#include <utility>
 
 #include "QuarvelUnderWine.h"
 
@@ -14,9 +15,13 @@ using win32_probe::AccessibleEvent;
 // The captions of the rows, in their order.
 std::vector<std::string> RowCaptions() {
     std::vector<std::string> rows;
-    for (std::size_t i = 1; i < kCaptions.size(); ++i) rows.push_back(kCaptions[i].text);
+    for (std::size_t i = 1; i < designed_layout::kCaptionLabels.size(); ++i)
+        rows.push_back(CaptionOf(designed_layout::kCaptionLabels[i]));
     return rows;
 }
+// The entry's caption, which names it too.
+const std::string& EntryCaption() { return CaptionOf(designed_layout::kCaptionLabels[0]); }
+const std::string& Warning() { return CaptionOf(kWarningLabel); }
 
 class ScreenReader : public QuarvelUnderWine {
 protected:
@@ -40,18 +45,20 @@ protected:
                                       const std::vector<std::string>& results) const {
         std::vector<std::string> lines = {
             "0 client [] " + kTitle + " |  | ",
-            "1 statictext [readonly] " + kCaptions[0].text + " |  | " + kCaptions[0].text,
-            "2 text [focusable,focused] " + kCaptions[0].text + " | " + entry + " | " + kEntryHint,
-            std::string("3 alert [") + (warning ? "" : "invisible,") + "readonly] " + kWarning + " |  | " + kWarning,
+            "1 statictext [readonly] " + EntryCaption() + " |  | " + HintOf(designed_layout::kCaptionLabels[0]),
+            "2 text [focusable,focused] " + EntryCaption() + " | " + entry + " | " + HintOf("Edit1"),
+            std::string("3 alert [") + (warning ? "" : "invisible,") + "readonly] " + Warning() + " |  | " +
+                HintOf(kWarningLabel),
         };
         const auto rows = RowCaptions();
         for (std::size_t row = 0; row < rows.size(); ++row) {
             const std::string caption = std::to_string(4 + 2 * row), result = std::to_string(5 + 2 * row);
-            lines.push_back(caption + " statictext [readonly] " + rows[row] + " |  | " + rows[row]);
-            lines.push_back(
-                result + " statictext [readonly] " + rows[row] + " | " + results[row] + " | " + kResultHint);
+            lines.push_back(caption + " statictext [readonly] " + rows[row] + " |  | " +
+                            HintOf(designed_layout::kCaptionLabels[row + 1]));
+            lines.push_back(result + " statictext [readonly] " + rows[row] + " | " + results[row] + " | " +
+                            HintOf(kResultLabels[row]));
         }
-        lines.push_back("18 graphic [readonly] " + kSchematicHint + " |  | " + kSchematicHint);
+        lines.push_back("18 graphic [readonly] " + HintOf("Image1") + " |  | " + HintOf("Image1"));
         return lines;
     }
 
@@ -71,8 +78,8 @@ TEST_F(ScreenReader, ReadsTheWindowAfter47AndAfter15000) {
     ASSERT_TRUE(Calculated("47", Texts("47")));
     const Tree after47 = ReadTree();
     EXPECT_EQ(Lines(after47), Expected("47", false, Split(Texts("47"))));
-    for (std::size_t row = 0; row < kResultTops.size(); ++row) {
-        const auto result = LabelAt(after47, kResultLeft, kResultTops[row]);
+    for (std::size_t row = 0; row < kResultLabels.size(); ++row) {
+        const auto result = LabelAt(after47, kResultLabels[row]);
         ASSERT_TRUE(result && result->rect) << "row " << row;
         EXPECT_GT(Share(*result->rect, kAqua), 0.4) << "the reader's place of row " << row << " is its aqua block";
     }
@@ -113,29 +120,34 @@ TEST_F(ScreenReader, HearsTheResultsAndTheWarningWithoutLeavingTheEntry) {
     ASSERT_TRUE(Calculate(Way::Keys));
     const std::vector<AccessibleEvent> events = listener.Events();
     EXPECT_NE(
-        std::find(events.begin(), events.end(), AccessibleEvent{"alert", window_.handle, 3, "alert", kWarning, ""}),
+        std::find(events.begin(), events.end(), AccessibleEvent{"alert", window_.handle, 3, "alert", Warning(), ""}),
         events.end());
 }
 
-// What a reader finds under the pointer: a caption, the entry, a result, the schematic, and the
-// window's ground between them.
+// What a reader finds under the pointer: a caption, the entry, a result, the schematic, each at the
+// middle of its place, and the window's ground between them.
 TEST_F(ScreenReader, FindsWhatLiesUnderThePoint) {
     struct Case {
-        int x, y;  // as designed
+        std::pair<int, int> at;  // on the screen
         std::string role, name;
     };
+    const auto middle = [&](const char* name) {
+        const Rect place = DesignedPlace(name);
+        return std::pair(place.CentreX(), place.CentreY());
+    };
+    const Rect ground = Designed(250, 200, 0, 0);
     const Case cases[] = {
-        {20, 20, "statictext", kCaptions[0].text},
-        {400, 20, "text", kCaptions[0].text},
-        {210, 85, "statictext", kCaptions[1].text},
-        {400, 200, "graphic", kSchematicHint},
-        {250, 200, "client", kTitle},
+        {middle(designed_layout::kCaptionLabels[0]), "statictext", EntryCaption()},
+        {middle("Edit1"), "text", EntryCaption()},
+        {middle(kResultLabels[0]), "statictext", RowCaptions()[0]},
+        {middle("Image1"), "graphic", HintOf("Image1")},
+        {{ground.left, ground.top}, "client", kTitle},
     };
     for (const Case& c : cases) {
-        const Rect at = Designed(c.x, c.y, 0, 0);
-        const auto found = probe_.AccessibleAt(window_.handle, at.left, at.top);
-        EXPECT_EQ(found.role, c.role) << c.x << "," << c.y;
-        EXPECT_EQ(found.name, c.name) << c.x << "," << c.y;
+        const auto [x, y] = c.at;
+        const auto found = probe_.AccessibleAt(window_.handle, x, y);
+        EXPECT_EQ(found.role, c.role) << x << "," << y;
+        EXPECT_EQ(found.name, c.name) << x << "," << y;
     }
 }
 

@@ -21,7 +21,7 @@ class Text : public QuarvelUnderWine {
 protected:
     // The caption's object, as the reader's tree places it.
     Rect CaptionRect(const Tree& tree, const Caption& caption) const {
-        const auto label = LabelAt(tree, caption.left, caption.top);
+        const auto label = LabelAt(tree, caption.name);
         return label && label->rect ? *label->rect : Rect{};
     }
 };
@@ -29,11 +29,11 @@ protected:
 // Beyond its frame's outer edges the caption's colour shows nowhere along its rows.
 TEST_F(Text, EachCaptionsFillStaysInsideItsFrame) {
     const Tree tree = ReadTree();
-    for (const Caption& caption : kCaptions) {
+    for (const Caption& caption : Captions()) {
         SCOPED_TRACE(caption.name);
         const Rect label = CaptionRect(tree, caption);
         ASSERT_GT(label.Width(), 0);
-        const Rect frame = Designed(caption.frameLeft, caption.frameTop, caption.frameWidth, caption.frameHeight);
+        const Rect frame = Designed(caption.frame);
         const int beyond = At(40, dpi_);
         EXPECT_EQ(Share({frame.right, label.top, frame.right + beyond, label.bottom}, caption.colour), 0.0)
             << "the fill runs out of the frame on the right: the caption is " << label.Width() << " wide, the frame "
@@ -44,18 +44,18 @@ TEST_F(Text, EachCaptionsFillStaysInsideItsFrame) {
     }
 }
 
-// The text is as large as the density makes it: each caption as tall as the designed line of 13
-// pixels at the density, to a pixel (a face's cell has the pixels it has), and as wide as designed:
+// The text is as large as the density makes it: each caption as tall as its designed line at the
+// density, to a pixel (a face's cell has the pixels it has), and as wide as designed:
 // no wider (but for a pixel), and not much narrower (a face that stands in for MS Sans Serif has
 // letters of its own proportions).
 TEST_F(Text, TakesItsDesignedSizeAtTheDensity) {
     const Tree tree = ReadTree();
-    for (const Caption& caption : kCaptions) {
+    for (const Caption& caption : Captions()) {
         SCOPED_TRACE(caption.name);
         const Rect label = CaptionRect(tree, caption);
-        EXPECT_NEAR(label.Height(), At(13, dpi_), 1);
-        EXPECT_LE(label.Width(), At(caption.width, dpi_) + 1);
-        EXPECT_GE(label.Width(), At(caption.width, dpi_) * 9 / 10);
+        EXPECT_NEAR(label.Height(), At(caption.place.height, dpi_), 1);
+        EXPECT_LE(label.Width(), At(caption.place.width, dpi_) + 1);
+        EXPECT_GE(label.Width(), At(caption.place.width, dpi_) * 9 / 10);
     }
 }
 
@@ -65,9 +65,9 @@ TEST_F(Text, TakesItsDesignedSizeAtTheDensity) {
 TEST_F(Text, EachResultHoldsItsWholeText) {
     ASSERT_TRUE(Calculated("47", Texts("47")));
     const Tree tree = ReadTree();
-    for (std::size_t row = 0; row < kResultTops.size(); ++row) {
+    for (std::size_t row = 0; row < kResultLabels.size(); ++row) {
         SCOPED_TRACE("row " + std::to_string(row));
-        const auto result = LabelAt(tree, kResultLeft, kResultTops[row]);
+        const auto result = LabelAt(tree, kResultLabels[row]);
         ASSERT_TRUE(result && result->rect);
         const Rect block = *result->rect;
         const int margin = At(4, dpi_);
@@ -91,7 +91,7 @@ TEST_F(Text, EachResultHoldsItsWholeText) {
 // where the line lies there.
 TEST_F(Text, TheDotsOfЁShow) {
     const Tree tree = ReadTree();
-    for (const Caption& caption : kCaptions) {
+    for (const Caption& caption : Captions()) {
         if (caption.text.rfind("Ё", 0) != 0) continue;
         SCOPED_TRACE(caption.name);
         const Rect label = CaptionRect(tree, caption);

@@ -19,14 +19,17 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "ChildProcess.h"
+#include "DesignedLayout.h"
 #include "Win32Probe.h"
 #include "WorkedExamples.h"
 // After gtest: Xlib's macros (None, Bool) would break its headers.
@@ -46,44 +49,51 @@ inline const std::string kTitle = "Quarvel";
 constexpr milliseconds kWineStart{90000};  // the first window of a new prefix starts Wine's desktop too
 constexpr milliseconds kCalculation{15000};
 
-// The design, at 96 dpi: the frame's corner, the client area below the menu bar, and the bar and
-// the area together.
-constexpr int kLeft = 63, kTop = 122, kClientWidth = 668, kClientAndBarHeight = 348;
+// The design, at 96 dpi, from the window's layout as the program reads it (the places of the
+// controls, their texts, colours and hints), and the client area below the menu bar and the bar and
+// the area together: the layout's outer size within a classic Windows frame.
+constexpr int kClientWidth = 668, kClientAndBarHeight = 348;
+using designed_layout::BoundsOf;
+using designed_layout::CaptionOf;
+using designed_layout::HintOf;
+using designed_layout::kResultLabels;
+using designed_layout::kWarningLabel;
 
 // A length of the design at `dpi`, rounded to the nearest pixel, halves up.
 inline int At(int designed, int dpi) { return (designed * dpi + 48) / 96; }
 
 // The colours of the design, as the screen shows them (0xRRGGBB).
 constexpr std::uint32_t kNavy = 0x000080, kLime = 0x00ff00, kYellow = 0xffff00, kAqua = 0x00ffff, kRed = 0xff0000,
-                        kWhite = 0xffffff, kBlack = 0x000000;
+                        kWhite = 0xffffff;
 
-// The captions as designed: where each stands (client coordinates at 96 dpi), its width with its
-// text, its colour, its text, and the frame that lies on it (left, top, width, height).
+// The screen's colour for the name the layout gives a colour.
+inline std::uint32_t ScreenColour(const std::string& name) {
+    const std::map<std::string, std::uint32_t> colours = {
+        {"clNavy", kNavy}, {"clLime", kLime}, {"clYellow", kYellow}, {"clAqua", kAqua}, {"clRed", kRed}};
+    const auto colour = colours.find(name);
+    if (colour == colours.end()) throw std::runtime_error("no screen colour for " + name);
+    return colour->second;
+}
+
+// The captions as designed: where each stands (client coordinates at 96 dpi) and how wide its text
+// makes it, its colour, its text, and the frame that lies on it.
 struct Caption {
-    const char* name;
-    int left, top, width;
+    std::string name;
+    designed_layout::Bounds place;
     std::uint32_t colour;
     std::string text;
-    int frameLeft, frameTop, frameWidth, frameHeight;
+    designed_layout::Bounds frame;
 };
-inline const std::vector<Caption> kCaptions = {
-    {"Label1", 16, 16, 325, kLime, "Сопротивление резисторов R1 и R3 (при условии R1 = R3), кОм", 14, 14, 329, 17},
-    {"Label2", 16, 80, 179, kYellow, "Сопротивление резистора R2, кОм", 15, 78, 182, 17},
-    {"Label3", 16, 112, 179, kYellow, "Сопротивление резистора R4, кОм", 15, 111, 182, 16},
-    {"Label4", 16, 144, 179, kYellow, "Сопротивление резистора R5, кОм", 16, 144, 181, 15},
-    {"Label5", 16, 176, 157, kYellow, "Ёмкость конденсатора С1, нФ", 16, 176, 158, 15},
-    {"Label6", 16, 208, 165, kYellow, "Ёмкость конденсатора С2, мкФ", 16, 208, 167, 15},
-    {"Label7", 16, 240, 165, kYellow, "Ёмкость конденсатора С3, мкФ", 16, 240, 165, 15},
-    {"Label8", 16, 272, 165, kYellow, "Ёмкость конденсатора С4, мкФ", 16, 272, 167, 15},
-};
-constexpr int kResultLeft = 208;
-constexpr std::array<int, 7> kResultTops = {80, 112, 144, 176, 208, 240, 272};  // R2 R4 R5 C1 C2 C3 C4
-constexpr int kEmptyResultWidth = 5;
-inline const std::string kWarning = "Пожалуйста, проверьте вводимое сопротивление!";
-constexpr int kWarningLeft = 14, kWarningTop = 34;
-inline const std::string kResultHint = "Результат расчёта";
-inline const std::string kEntryHint = "Входное данное";
-inline const std::string kSchematicHint = "Электрическая схема темброблока";
+inline std::vector<Caption> Captions() {
+    std::vector<Caption> captions;
+    for (std::size_t i = 0; i < designed_layout::kCaptionLabels.size(); ++i) {
+        const char* name = designed_layout::kCaptionLabels[i];
+        captions.push_back(
+            {name, BoundsOf(name), ScreenColour(designed_layout::Identifier(designed_layout::Control(name), "Color")),
+             CaptionOf(name), BoundsOf(designed_layout::kCaptionFrames[i])});
+    }
+    return captions;
+}
 
 inline std::string Wine() {
     const char* wine = std::getenv("WINE");
@@ -186,6 +196,9 @@ protected:
         return OnScreen(
             {At(left, dpi_), At(top, dpi_), At(left, dpi_) + At(width, dpi_), At(top, dpi_) + At(height, dpi_)});
     }
+    Rect Designed(const designed_layout::Bounds& b) const { return Designed(b.left, b.top, b.width, b.height); }
+    // Where the layout places the control of that name, on the screen at the window's density.
+    Rect DesignedPlace(const std::string& name) const { return Designed(BoundsOf(name)); }
 
     // A rectangle of the client area on the screen.
     Rect OnScreen(const Rect& inClient) const {
@@ -193,15 +206,16 @@ protected:
                 window_.client.left + inClient.right, window_.client.top + inClient.bottom};
     }
 
-    // The object a reader reads at the design's place (left, top), with `role`.
+    // The object a reader reads at the corner of `at`, with `role`.
     static std::optional<win32_probe::Accessible> ObjectAt(const Tree& tree, const std::string& role, const Rect& at) {
         for (const auto& object : tree)
             if (object.role == role && object.rect && object.rect->left == at.left && object.rect->top == at.top)
                 return object;
         return std::nullopt;
     }
-    std::optional<win32_probe::Accessible> LabelAt(const Tree& tree, int left, int top) const {
-        return ObjectAt(tree, "statictext", Designed(left, top, 0, 0));
+    // The label a reader reads where the layout places the label of that name.
+    std::optional<win32_probe::Accessible> LabelAt(const Tree& tree, const std::string& name) const {
+        return ObjectAt(tree, "statictext", DesignedPlace(name));
     }
     static std::optional<win32_probe::Accessible> WithRole(const Tree& tree, const std::string& role) {
         for (const auto& object : tree)
@@ -212,8 +226,8 @@ protected:
     Shown Read() const {
         const Tree tree = ReadTree();
         Shown shown;
-        for (std::size_t row = 0; row < kResultTops.size(); ++row)
-            if (const auto label = LabelAt(tree, kResultLeft, kResultTops[row])) {
+        for (std::size_t row = 0; row < kResultLabels.size(); ++row)
+            if (const auto label = LabelAt(tree, kResultLabels[row])) {
                 shown.results[row] = label->value;
                 shown.resultsVisible[row] = !label->states.Has("invisible");
             }

@@ -3,8 +3,6 @@
 // a megabyte pasted, closing, the hints, the entry's keys, and the window at a density of its own.
 #include "QuarvelUnderWine.h"
 
-#include <map>
-
 #include "Xclip.h"
 
 namespace {
@@ -12,16 +10,13 @@ namespace {
 using namespace quarvel_under_wine;
 using win32_probe::Control;
 
-const std::vector<std::string> kBar = {"Рассчитать!", "Выход из программы", "О программе"};
-const std::vector<std::string> kNotes = {
-    "Расчитываемый темброблок будет вносить на средней частоте полосы пропускания 1kГц затухание около 25 дБ "
-    "(R1, R3 около 100 кОм).",
-    "При повороте ручек R1 и R3 от упора до упора, затухание, вносимое регулятором на частотах от 100Гц до 10kГц, "
-    "будет меняться в пределах +-12дБ.",
-    "Программа расчитывает элементы темброблока при сопротивлении R1, R3 от 100 Ом до 15 МОм.",
-    "Программа является собственностью её автора.",
-    "Автор не несёт ответственности за ущерб, возникший в результате работы программы.",
-};
+// The captions of the items of a menu as designed: the bar's, or the list's of one of its items.
+std::vector<std::string> ItemCaptions(const LayoutObject& menu) {
+    std::vector<std::string> captions;
+    for (const LayoutObject& item : menu.children) captions.push_back(designed_layout::Text(item, "Caption"));
+    return captions;
+}
+const LayoutObject& DesignedMenu() { return designed_layout::Control("MainMenu1"); }
 
 // What the build machine's calculation shows for each entry under `separator`: "warning", the
 // seven texts separated by blanks, or the error's class and message (ResultCorpus.cpp), in the
@@ -91,9 +86,9 @@ protected:
     // The schematic (Image1) is drawn at its size at the window's density, 315 x 242 at 96 dpi: its
     // white ground fills that much of the picture's corner, edge to edge, and no more.
     void ExpectTheSchematicDrawnWhole(const Tree& tree) {
-        const auto picture = ObjectAt(tree, "graphic", Designed(336, 64, 0, 0));
+        const auto picture = ObjectAt(tree, "graphic", DesignedPlace("Image1"));
         ASSERT_TRUE(picture && picture->rect);
-        EXPECT_EQ(picture->name, kSchematicHint);
+        EXPECT_EQ(picture->name, HintOf("Image1"));
         const x_screen::Pixels pixels = PixelsOf(*picture->rect);
         ASSERT_FALSE(pixels.rgb.empty());
         const int width = At(315, dpi_), height = At(242, dpi_);
@@ -128,8 +123,8 @@ TEST_F(Person, OpensWhereDesignedWithTheEntryReadyAndNothingCalculated) {
     EXPECT_EQ(window_.state, "normal");
     // Wine tells no frame of its own (the window manager draws it): the window's corner is the frame's.
     const Rect frame = window_.frame.value_or(window_.window);
-    EXPECT_EQ(frame.left, kLeft);
-    EXPECT_EQ(frame.top, kTop);
+    EXPECT_EQ(frame.left, designed_layout::WindowLeft());
+    EXPECT_EQ(frame.top, designed_layout::WindowTop());
     EXPECT_EQ(window_.client.Width(), kClientWidth);
     EXPECT_EQ(menu_.bar->Width(), kClientWidth);
     EXPECT_NEAR(menu_.bar->bottom, window_.client.top, 1);  // Wine says the bar a pixel below its rows
@@ -143,19 +138,19 @@ TEST_F(Person, OpensWhereDesignedWithTheEntryReadyAndNothingCalculated) {
     const Shown shown = Read();
     EXPECT_EQ(shown.entry, "0");
     EXPECT_FALSE(shown.warning);
-    for (std::size_t row = 0; row < kResultTops.size(); ++row) {
+    for (std::size_t row = 0; row < kResultLabels.size(); ++row) {
         SCOPED_TRACE("result row " + std::to_string(row));
         EXPECT_EQ(shown.results[row], "");
         EXPECT_TRUE(shown.resultsVisible[row]);
-        const auto label = LabelAt(tree, kResultLeft, kResultTops[row]);
+        const auto label = LabelAt(tree, kResultLabels[row]);
         ASSERT_TRUE(label && label->rect);
-        EXPECT_EQ(label->rect->Width(), At(kEmptyResultWidth, dpi_));
+        EXPECT_EQ(label->rect->Width(), At(BoundsOf(kResultLabels[row]).width, dpi_));
         EXPECT_EQ(Share(*label->rect, kAqua), 1.0) << "an empty result is a small aqua block";
     }
     const auto warning = WithRole(tree, "alert");
     ASSERT_TRUE(warning && warning->rect);
-    EXPECT_EQ(warning->name, kWarning);
-    EXPECT_EQ(warning->rect->left, Designed(kWarningLeft, kWarningTop, 0, 0).left);
+    EXPECT_EQ(warning->name, CaptionOf(kWarningLabel));
+    EXPECT_EQ(warning->rect->left, DesignedPlace(kWarningLabel).left);
     EXPECT_EQ(Share(*warning->rect, kNavy), 1.0) << "no warning where it would stand";
     // The ground between the entry row and the schematic.
     EXPECT_EQ(Share(Designed(220, 70, 100, 230), kNavy), 1.0);
@@ -164,9 +159,9 @@ TEST_F(Person, OpensWhereDesignedWithTheEntryReadyAndNothingCalculated) {
 
 TEST_F(Person, CaptionsShowTheirTextsInTheirColours) {
     const Tree tree = ReadTree();
-    for (const Caption& caption : kCaptions) {
+    for (const Caption& caption : Captions()) {
         SCOPED_TRACE(caption.name);
-        const auto label = LabelAt(tree, caption.left, caption.top);
+        const auto label = LabelAt(tree, caption.name);
         ASSERT_TRUE(label && label->rect);
         EXPECT_EQ(label->name, caption.text);
         EXPECT_FALSE(label->states.Has("invisible"));
@@ -180,30 +175,34 @@ TEST_F(Person, CaptionsShowTheirTextsInTheirColours) {
 // widths (QuarvelTextTest.cpp).
 TEST_F(Person, CaptionsAreTheirDesignedWidths) {
     const Tree tree = ReadTree();
-    for (const Caption& caption : kCaptions) {
-        const auto label = LabelAt(tree, caption.left, caption.top);
+    for (const Caption& caption : Captions()) {
+        const auto label = LabelAt(tree, caption.name);
         ASSERT_TRUE(label && label->rect) << caption.name;
-        EXPECT_EQ(label->rect->Width(), caption.width)
+        EXPECT_EQ(label->rect->Width(), caption.place.width)
             << caption.name << ": its letters are not drawn in the designed font (boxes for Cyrillic?)";
     }
 }
 
 TEST_F(Person, MenuBarHoldsCalculateExitAndTheFiveNotes) {
-    ASSERT_EQ(menu_.items.size(), kBar.size() + kNotes.size());
-    for (std::size_t i = 0; i < kBar.size(); ++i) {
+    const std::vector<std::string> bar = ItemCaptions(DesignedMenu());
+    ASSERT_EQ(bar.size(), 3u);
+    const std::vector<std::string> notes = ItemCaptions(DesignedMenu().children[2]);
+    ASSERT_EQ(notes.size(), 5u);
+    ASSERT_EQ(menu_.items.size(), bar.size() + notes.size());
+    for (std::size_t i = 0; i < bar.size(); ++i) {
         const win32_probe::MenuItem& item = menu_.items[i];
-        SCOPED_TRACE(kBar[i]);
+        SCOPED_TRACE(bar[i]);
         EXPECT_EQ(item.path, std::to_string(i));
-        EXPECT_EQ(item.text, kBar[i]);
+        EXPECT_EQ(item.text, bar[i]);
         EXPECT_TRUE(item.flags.Has("bitmap")) << "each item has its glyph";
         EXPECT_EQ(item.flags.Has("popup"), i == 2) << "only О программе opens a list";
         ASSERT_TRUE(item.rect);
         EXPECT_GE(item.rect->top, menu_.bar->top);
     }
-    for (std::size_t i = 0; i < kNotes.size(); ++i) {
-        const win32_probe::MenuItem& item = menu_.items[kBar.size() + i];
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        const win32_probe::MenuItem& item = menu_.items[bar.size() + i];
         EXPECT_EQ(item.path, "2." + std::to_string(i));
-        EXPECT_EQ(item.text, kNotes[i]);
+        EXPECT_EQ(item.text, notes[i]);
     }
 
     // Opened by a click, the list shows the notes one below another under the bar; Escape closes it.
@@ -214,7 +213,7 @@ TEST_F(Person, MenuBarHoldsCalculateExitAndTheFiveNotes) {
         return open.Item("2.4") && open.Item("2.4")->rect;
     })) << "the list did not open under О программе";
     int top = menu_.bar->bottom - 1;
-    for (std::size_t i = 0; i < kNotes.size(); ++i) {
+    for (std::size_t i = 0; i < notes.size(); ++i) {
         const auto& rect = open.Item("2." + std::to_string(i))->rect;
         ASSERT_TRUE(rect);
         EXPECT_GE(rect->top, top);
@@ -248,10 +247,10 @@ TEST_P(Calculating, FortySevenShowsItsSevenTextsWithTheLocalesSeparator) {
     EXPECT_EQ(shown.entry, "47");
     // Each result an aqua block grown with its text.
     const Tree tree = ReadTree();
-    for (std::size_t row = 0; row < kResultTops.size(); ++row) {
-        const auto label = LabelAt(tree, kResultLeft, kResultTops[row]);
+    for (std::size_t row = 0; row < kResultLabels.size(); ++row) {
+        const auto label = LabelAt(tree, kResultLabels[row]);
         ASSERT_TRUE(label && label->rect);
-        EXPECT_GT(label->rect->Width(), kEmptyResultWidth) << "row " << row;
+        EXPECT_GT(label->rect->Width(), At(BoundsOf(kResultLabels[row]).width, dpi_)) << "row " << row;
         EXPECT_GT(Share(*label->rect, kAqua), 0.4) << "row " << row;
     }
 }
@@ -339,8 +338,9 @@ TEST_P(ErrorBox, QuotesTheTextAndLeavesTheWindowAsItWas) {
     ASSERT_TRUE(WaitUntil([&] { return Read().Outcome() != "nothing"; }, kCalculation));
     ASSERT_TRUE(Enter("abc"));
     const Shown before = Read();
-    const Rect results =
-        Designed(kResultLeft, kResultTops.front(), 330 - kResultLeft, kResultTops.back() + 13 - kResultTops.front());
+    // The results' column, to just short of the schematic's frame.
+    const designed_layout::Bounds first = BoundsOf(kResultLabels.front()), last = BoundsOf(kResultLabels.back());
+    const Rect results = Designed(first.left, first.top, 330 - first.left, last.Bottom() - first.top);
     const auto alert = WithRole(ReadTree(), "alert");
     ASSERT_TRUE(alert && alert->rect);
     const Rect warning = *alert->rect;
@@ -442,19 +442,13 @@ INSTANTIATE_TEST_SUITE_P(Ways, Closing, ::testing::Values(CloseWay::ExitItem, Cl
 
 // --- hints
 
-struct HintCase {
-    const char* name;
-    int left, top, width, height;  // the control, as designed
-    std::string hint;
-};
-
-class Hint : public Person, public ::testing::WithParamInterface<HintCase> {
+// A control whose hint shows, by its name in the layout.
+class Hint : public Person, public ::testing::WithParamInterface<const char*> {
 protected:
     // Rests the pointer 3 pixels into the control, at its middle height, and waits for the
     // tooltips; `at` is the control on the screen.
     std::vector<win32_probe::Tooltip> RestOnTheControl(Rect& at) {
-        const HintCase& c = GetParam();
-        at = Designed(c.left, c.top, c.width, c.height);
+        at = DesignedPlace(GetParam());
         std::vector<win32_probe::Tooltip> tips;
         if (Xdotool({"mousemove", std::to_string(at.left + 3), std::to_string(at.CentreY())}))
             WaitUntil([&] { return !(tips = probe_.TooltipsOf(window_.handle)).empty(); }, milliseconds(5000));
@@ -468,7 +462,7 @@ TEST_P(Hint, ShowsAsATooltipWhereThePointerRests) {
     Rect at;
     const std::vector<win32_probe::Tooltip> tips = RestOnTheControl(at);
     ASSERT_EQ(tips.size(), 1u) << "no tooltip, or more than one";
-    EXPECT_EQ(tips[0].text, GetParam().hint);
+    EXPECT_EQ(tips[0].text, HintOf(GetParam()));
     EXPECT_GT(tips[0].rect.top, at.CentreY()) << "the tooltip stands below the pointer";
     EXPECT_NEAR(tips[0].rect.left, at.left + 3, 2);
     ASSERT_TRUE(Xdotool({"mousemove", "1", "1"}));
@@ -487,12 +481,8 @@ TEST_P(Hint, IsOneLine) {
                                          << " lines";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Controls, Hint,
-    ::testing::Values(HintCase{"Label2", 16, 80, 179, 13, "Сопротивление резистора R2, кОм"},
-                      HintCase{"Label9", 208, 80, 5, 13, kResultHint}, HintCase{"Edit1", 359, 10, 113, 21, kEntryHint},
-                      HintCase{"Image1", 336, 64, 317, 244, kSchematicHint}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Controls, Hint, ::testing::Values("Label2", "Label9", "Edit1", "Image1"),
+                         [](const auto& test) { return std::string(test.param); });
 
 // --- the entry's keys
 
@@ -519,27 +509,29 @@ TEST_F(Person, AltBackspaceUndoesAndRedoesInTheEntry) {
 TEST_F(Person, TheWindowItsControlsAndSchematicGrowWithTheDensity) {
     EXPECT_EQ(probe_.DpiOf(window_.handle).dpi, dpi_);
     const Rect frame = window_.frame.value_or(window_.window);
-    EXPECT_EQ(frame.left, At(kLeft, dpi_));
-    EXPECT_EQ(frame.top, At(kTop, dpi_));
+    EXPECT_EQ(frame.left, At(designed_layout::WindowLeft(), dpi_));
+    EXPECT_EQ(frame.top, At(designed_layout::WindowTop(), dpi_));
     EXPECT_EQ(window_.client.Width(), At(kClientWidth, dpi_));
     EXPECT_EQ(menu_.bar->Width(), At(kClientWidth, dpi_));
     EXPECT_EQ(menu_.bar->Height() + window_.client.Height(), At(kClientAndBarHeight, dpi_));
 
     const Tree tree = ReadTree();
-    for (const Caption& caption : kCaptions) {
+    for (const Caption& caption : Captions()) {
         SCOPED_TRACE(caption.name);
-        const auto label = LabelAt(tree, caption.left, caption.top);
+        const auto label = LabelAt(tree, caption.name);
         ASSERT_TRUE(label && label->rect);
         EXPECT_EQ(label->name, caption.text);
-        EXPECT_GT(label->rect->Width(), At(caption.width, dpi_) * 9 / 10) << "its text drawn at the density";
+        EXPECT_GT(label->rect->Width(), At(caption.place.width, dpi_) * 9 / 10) << "its text drawn at the density";
         EXPECT_GT(Share(*label->rect, caption.colour), 0.5);
     }
     const auto warning = WithRole(tree, "alert");
     ASSERT_TRUE(warning && warning->rect);
-    EXPECT_EQ(warning->rect->left, Designed(kWarningLeft, kWarningTop, 0, 0).left);
+    EXPECT_EQ(warning->rect->left, DesignedPlace(kWarningLabel).left);
     const auto entry = EntryWindow();
     ASSERT_TRUE(entry);
-    EXPECT_EQ(entry->rect, (Rect{At(359, dpi_), At(10, dpi_), At(472, dpi_), At(31, dpi_)}));
+    const designed_layout::Bounds designed = BoundsOf("Edit1");
+    EXPECT_EQ(entry->rect, (Rect{At(designed.left, dpi_), At(designed.top, dpi_), At(designed.Right(), dpi_),
+                                 At(designed.Bottom(), dpi_)}));
     ExpectTheSchematicDrawnWhole(tree);
     EXPECT_EQ(Show("47", Way::Keys, Texts("47")), Texts("47"));
 }
