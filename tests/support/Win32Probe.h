@@ -283,6 +283,20 @@ public:
         return windows;
     }
 
+    // Waits, at most `limit`, until one window titled `title` shows and its entry box (an EDIT) has
+    // the focus, as a program's window is ready for a person; true, with the window in `shown`, if
+    // it did.
+    bool WaitForReadyWindow(const std::string& title, std::chrono::milliseconds limit, Window& shown) const {
+        return child_process::WaitUntil(
+                   [&] {
+                       const auto windows = Windows(title);
+                       if (windows.size() == 1 && windows[0].visible) shown = windows[0];
+                       return !shown.handle.empty();
+                   },
+                   limit) &&
+               child_process::WaitUntil([&] { return FocusOf(shown.handle).className == "Edit"; });
+    }
+
     // The window's child controls, top of the z-order first.
     std::vector<Control> Controls(const Handle& window) const {
         std::vector<Control> controls;

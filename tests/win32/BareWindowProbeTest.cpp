@@ -51,16 +51,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(std::getenv("WINEPREFIX")) << "run it in a Wine session (tests/win32/wine-session)";
         ASSERT_TRUE(program_.Started());
-        ASSERT_TRUE(WaitUntil(
-            [&] {
-                const auto windows = probe_.Windows("bare");
-                if (windows.size() == 1 && windows[0].visible) window_ = windows[0];
-                return !window_.handle.empty();
-            },
-            kWineStart))
-            << "the bare window did not show";
-        ASSERT_TRUE(WaitUntil([&] { return probe_.FocusOf(window_.handle).className == "Edit"; }))
-            << "the entry box did not get the focus";
+        ASSERT_TRUE(probe_.WaitForReadyWindow("bare", kWineStart, window_))
+            << "the bare window did not show with the focus in its entry box";
     }
 
     const Probe probe_ = Probe::InSession(kBin);

@@ -163,16 +163,8 @@ protected:
         program_ = std::make_unique<Child>(std::vector<std::string>{Wine(), kBin + "/quarvel.exe"},
                                            child_process::Environment(), "", std::chrono::seconds(300));
         ASSERT_TRUE(program_->Started());
-        ASSERT_TRUE(WaitUntil(
-            [&] {
-                const auto windows = probe_.Windows(kTitle);
-                if (windows.size() == 1 && windows[0].visible) window_ = windows[0];
-                return !window_.handle.empty();
-            },
-            kWineStart))
-            << "the window titled Quarvel did not show";
-        ASSERT_TRUE(WaitUntil([&] { return probe_.FocusOf(window_.handle).className == "Edit"; }))
-            << "the entry box did not get the focus";
+        ASSERT_TRUE(probe_.WaitForReadyWindow(kTitle, kWineStart, window_))
+            << "the window titled Quarvel did not show with the focus in its entry box";
         menu_ = probe_.MenuOf(window_.handle);
         ASSERT_TRUE(menu_.bar);
         ASSERT_TRUE(menu_.Item("0") && menu_.Item("0")->rect);
