@@ -1,7 +1,7 @@
 #include "ToneNetwork.h"
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -32,7 +32,11 @@ TEST_P(SupportedRange, IsDecidedOnTheNarrowedEntry) {
 
 INSTANTIATE_TEST_SUITE_P(Bounds, SupportedRange, testing::ValuesIn(worked_examples::RangeEnds()));
 
-std::uint32_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
+std::uint32_t Bits(float f) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &f, sizeof bits);
+    return bits;
+}
 
 struct ExactCase {
     std::string entry;

@@ -61,8 +61,11 @@ public:
 
     friend std::strong_ordering operator<=>(const BigUnsigned& a, const BigUnsigned& b) {
         if (a.limbs_.size() != b.limbs_.size()) return a.limbs_.size() <=> b.limbs_.size();
-        return std::lexicographical_compare_three_way(
-            a.limbs_.rbegin(), a.limbs_.rend(), b.limbs_.rbegin(), b.limbs_.rend());
+        // From the most significant limb down, as std::lexicographical_compare_three_way would
+        // (libc++ 13 has none).
+        for (auto i = a.limbs_.size(); i-- > 0;)
+            if (a.limbs_[i] != b.limbs_[i]) return a.limbs_[i] <=> b.limbs_[i];
+        return std::strong_ordering::equal;
     }
 
 private:

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -48,7 +49,8 @@ BinaryValue Decompose(long double magnitude) {
     // read straight from the IEEE double, far quicker than frexp and ldexp on a long double.
     const auto narrowed = static_cast<double>(magnitude);
     if (static_cast<long double>(narrowed) == magnitude && narrowed >= std::numeric_limits<double>::min()) {
-        const auto bits = std::bit_cast<std::uint64_t>(narrowed);
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &narrowed, sizeof bits);  // std::bit_cast, which libc++ 13 lacks
         constexpr int kFractionBits = 52, kBias = 1023;
         constexpr std::uint64_t kHiddenBit = std::uint64_t{1} << kFractionBits;
         return {
@@ -98,12 +100,24 @@ void AppendNumber(std::string& out, std::uint64_t n, int width) {
     out.append(buffer.data(), end);
 }
 
-std::string ExponentForm(long double value, int precision, const TFormatSettings& settings) {
+// d.ddde+nn, rounded once from the exact value (ties to even).
+std::string ScientificDigits(long double value, int precision) {
     std::array<char, 64> buffer{};
+#if defined(__cpp_lib_to_chars)
     const auto end =
         std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific, precision - 1)
             .ptr;
-    std::string text(buffer.data(), end);
+    return {buffer.data(), end};
+#else
+    // A library without the floating-point to_chars (libc++ before 14) has C's: the same digits,
+    // written with a point in the C locale, which the browser's build never leaves.
+    const int length = std::snprintf(buffer.data(), buffer.size(), "%.*Le", precision - 1, value);
+    return {buffer.data(), static_cast<std::size_t>(length)};
+#endif
+}
+
+std::string ExponentForm(long double value, int precision, const TFormatSettings& settings) {
+    std::string text = ScientificDigits(value, precision);
     const auto point = text.find('.');
     if (point != std::string::npos) text.replace(point, 1, settings.DecimalSeparator);
     const auto e = text.find('e');
