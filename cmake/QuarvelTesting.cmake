@@ -24,6 +24,10 @@ function(quarvel_test_support name)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
   target_compile_definitions(${name} PRIVATE
     QUARVEL_WORKED_EXAMPLES="${CMAKE_SOURCE_DIR}/tests/support/worked-examples.txt")
+  if(EMSCRIPTEN)
+    # Under node: the build machine's files (the table), and the output flushed at the end.
+    target_link_options(${name} PRIVATE -sNODERAWFS=1 -sEXIT_RUNTIME=1)
+  endif()
 endfunction()
 
 function(quarvel_display_tools)
@@ -37,7 +41,10 @@ function(quarvel_display_tools)
   endforeach()
 endfunction()
 
-quarvel_display_tools(Xvfb openbox xdotool xprop)
+# The display tests' X server and its clients; a page's tests run in Chromium instead.
+if(NOT EMSCRIPTEN)
+  quarvel_display_tools(Xvfb openbox xdotool xprop)
+endif()
 
 add_custom_target(quarvel_unit_tests)
 

@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+// WebAssembly has one floating-point environment, rounding to nearest with nothing trapped: a
+// process there cannot have been started in another.
+#if !defined(__EMSCRIPTEN__)
 #include "FloatingPointTraps.h"
+#endif
 
 namespace {
 
@@ -41,6 +45,8 @@ TEST_F(ControlWord, DefaultGivesExtendedPrecision) {
     EXPECT_EQ(Get8087CW(), Default8087CW);
     EXPECT_TRUE(ExtendedPrecision());
 }
+
+#if !defined(__EMSCRIPTEN__)
 
 // What a process may have been handed before the program sets its own: another precision,
 // another rounding, exceptions that trap.
@@ -98,5 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Start{"RoundingTowardZeroWithOverflowTrapped", Default8087CW, FE_TOWARDZERO, FE_OVERFLOW},
                     Start{"DivisionByZeroAndOverflowTrapped", Default8087CW, FE_TONEAREST, FE_DIVBYZERO | FE_OVERFLOW}),
     [](const testing::TestParamInfo<Start>& param) { return std::string(param.param.what); });
+
+#endif
 
 }  // namespace

@@ -43,8 +43,9 @@ TEST(UsersLocale, IsTheOneTheEnvironmentNames) {
     EXPECT_EQ(std::setlocale(LC_NUMERIC, nullptr), before);
 }
 
-// Windows takes the user's locale from the regional settings, not from variables a process sets.
-#ifndef _WIN32
+// Windows takes the user's locale from the regional settings, and a browser from its language, not
+// from variables a process sets.
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
 
 // The environment's variables, set for one test and restored after it.
 class Environment : public testing::Test {

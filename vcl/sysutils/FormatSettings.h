@@ -9,8 +9,9 @@ struct TFormatSettings {
     std::string ThousandSeparator;  // empty where the locale groups no digits
 
     // The numeric conventions of a named locale ("ru_RU.UTF-8"); "" means the user's own, as the
-    // environment names it (LC_ALL, then LC_NUMERIC, then LANG). A locale that is not installed
-    // gives the C conventions. The process's global locale is left as it is.
+    // environment names it (LC_ALL, then LC_NUMERIC, then LANG; on Windows the regional settings,
+    // in a browser its language). A locale that is not installed gives the C conventions. The
+    // process's global locale is left as it is.
     static TFormatSettings FromLocale(const std::string& localeName);
 };
 
