@@ -6,7 +6,8 @@ colours. Each clef is drawn as large as fits in its half with a margin from the 
 
 The design is made for 32 x 32 (icon.png, the window's icon); every other size scales its
 measures from there and is drawn again, not resampled, so that each stays sharp. icon-N.png
-holds the N x N one; icon.ico holds them all (see ico.py).
+holds the N x N one; icon.ico holds them all (see ico.py). The page's manifest names two more,
+drawn alike: 192 and 512 pixels, the sizes browsers install a web app with.
 """
 
 from PIL import ImageDraw
@@ -19,6 +20,7 @@ DESIGN = 32
 # Small icons at 100, 125 and 150 %, large ones at 100, 125, 150 and 200 %, and Explorer's
 # largest view, which Windows also scales down for the sizes in between.
 SIZES = (16, 20, 24, 32, 40, 48, 64, 256)
+WEB_SIZES = (192, 512)
 GREEN, BLUE, RED, PURPLE = 2, 12, 9, 5
 
 
@@ -101,6 +103,8 @@ def main():
     for image in images:
         save_palette_png(image, file_name(image.width), WINDOWS_16)
     save_ico(images, "icon.ico")
+    for size in WEB_SIZES:
+        save_palette_png(draw_icon(size), file_name(size), WINDOWS_16)
 
 
 if __name__ == "__main__":
