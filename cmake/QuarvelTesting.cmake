@@ -25,8 +25,12 @@ function(quarvel_test_support name)
   target_compile_definitions(${name} PRIVATE
     QUARVEL_WORKED_EXAMPLES="${CMAKE_SOURCE_DIR}/tests/support/worked-examples.txt")
   if(EMSCRIPTEN)
-    # Under node: the build machine's files (the table), and the output flushed at the end.
-    target_link_options(${name} PRIVATE -sNODERAWFS=1 -sEXIT_RUNTIME=1)
+    # Under node: the build machine's files (the table), the process's environment, and the output
+    # flushed at the end. Linked without the page's size optimisations, which take twenty seconds a
+    # link.
+    set(environment ${CMAKE_SOURCE_DIR}/tests/support/node-environment.js)
+    target_link_options(${name} PRIVATE -sNODERAWFS=1 -sEXIT_RUNTIME=1 -O1 "SHELL:--pre-js ${environment}")
+    set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${environment})
   endif()
 endfunction()
 
@@ -70,6 +74,10 @@ endfunction()
 
 # A display test starts one X server of its own for the whole executable (tests/support/with-xvfb).
 function(quarvel_add_display_test name)
+  # A page is met in Chromium (tests/web), not in an X server.
+  if(EMSCRIPTEN)
+    return()
+  endif()
   cmake_parse_arguments(T "" "SCREEN" "SOURCES;LIBS;DESKTOPS" ${ARGN})
   if(NOT T_DESKTOPS)
     set(T_DESKTOPS bare)
