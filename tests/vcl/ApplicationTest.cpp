@@ -19,6 +19,14 @@ namespace {
 
 using namespace test_widget_set;
 
+// What the program wrote to standard error while the test took it. Under node the program's
+// standard error is node's own, which GoogleTest cannot take: there it is not checked.
+#if defined(__EMSCRIPTEN__)
+constexpr bool kStandardErrorTaken = false;
+#else
+constexpr bool kStandardErrorTaken = true;
+#endif
+
 // Reports errors to the test instead of the error box, and restores the application after.
 class HandleException : public testing::Test {
 protected:
@@ -52,7 +60,8 @@ TEST(ShowException, WithoutADisplayWritesTheTitleAndMessageToStandardError) {
     Application->SetTitle("Quarvel");
     testing::internal::CaptureStderr();
     Application->ShowException(Exception("Переполнение"));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Quarvel: Переполнение\n");
+    const std::string written = testing::internal::GetCapturedStderr();
+    if (kStandardErrorTaken) EXPECT_EQ(written, "Quarvel: Переполнение\n");
     Application->SetTitle(title);
 }
 
@@ -257,7 +266,8 @@ TEST_P(Density, ComesFromTheUsersScaleElseTheDesktopsSetting) {
     Application->SetTitle("Quarvel");
     testing::internal::CaptureStderr();
     Application->Initialize();
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.named);
+    const std::string written = testing::internal::GetCapturedStderr();
+    if (kStandardErrorTaken) EXPECT_EQ(written, c.named);
     EXPECT_EQ(TheScreen->PixelsPerInch(), c.pixelsPerInch);
     EXPECT_EQ(TheScreen->ScaleGiven(), c.scaleGiven);
     SetScale(nullptr);
