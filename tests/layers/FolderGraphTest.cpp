@@ -49,10 +49,10 @@ TEST(Layers, NoFoldersOfTheProgramIncludeEachOther) {
     // implements the seam and knows none of them.
     EXPECT_TRUE(graph.at("vcl/components").contains("vcl/peers"));
     EXPECT_TRUE(graph.at("vcl/fltk").contains("vcl/peers"));
-    for (const char* platform : {"vcl/fltk", "vcl/x11", "vcl/atspi", "vcl/win32"})
+    for (const char* platform : {"vcl/fltk", "vcl/x11", "vcl/atspi", "vcl/win32", "vcl/web"})
         for (const char* folder : {"calc", "ui", "vcl/components", "vcl/peers", "vcl/graphics", "vcl/classes"})
             EXPECT_FALSE(graph.at(folder).contains(platform)) << folder << " -> " << platform;
-    for (const char* widgetSet : {"vcl/fltk", "vcl/x11", "vcl/win32"}) {
+    for (const char* widgetSet : {"vcl/fltk", "vcl/x11", "vcl/win32", "vcl/web"}) {
         if (graph.contains(widgetSet)) {
             EXPECT_FALSE(graph.at(widgetSet).contains("vcl/components")) << widgetSet;
         }

@@ -9,17 +9,17 @@ namespace fs = std::filesystem;
 
 bool IsPlatformHeader(const std::string& header) {
     static const std::regex platform(
-        R"(^(FL/|X11/|atk|glib|gio/|gdk|gtk|dbus|at-spi)|^(windows|winuser|wingdi|commctrl|shellapi|shlobj|dwmapi|shellscalingapi|uxtheme|objbase|ole2|oleacc|uiautomation)\.h$|^(langinfo|fpu_control|locale|dlfcn|unistd|poll|fcntl|strings|pthread|malloc|execinfo)\.h$|^sys/)",
+        R"(^(FL/|X11/|atk|glib|gio/|gdk|gtk|dbus|at-spi|emscripten)|^(windows|winuser|wingdi|commctrl|shellapi|shlobj|dwmapi|shellscalingapi|uxtheme|objbase|ole2|oleacc|uiautomation)\.h$|^(langinfo|fpu_control|locale|dlfcn|unistd|poll|fcntl|strings|pthread|malloc|execinfo)\.h$|^sys/)",
         std::regex::icase);
     return std::regex_search(header, platform);
 }
 
 bool IsPlatformFile(const fs::path& relative) {
     for (const fs::path& part : relative.parent_path())
-        for (std::string_view folder : {"fltk", "x11", "atspi", "win32"})
+        for (std::string_view folder : {"fltk", "x11", "atspi", "win32", "web"})
             if (part == folder) return true;
     const std::string name = relative.filename().string();
-    for (std::string_view platform : {"Posix", "Win32"})
+    for (std::string_view platform : {"Posix", "Win32", "Web"})
         if (name.find(platform) != std::string::npos) return true;
     return false;
 }

@@ -15,8 +15,9 @@ TEST(PlatformHeaders, OnlyAPlatformsOwnFilesIncludeThem) {
 }
 
 TEST(PlatformHeaders, AreToldFromTheStandardOnes) {
-    for (const char* platform : {"FL/Fl.H", "X11/Xlib.h", "atk/atk.h", "glib.h", "dbus/dbus.h", "windows.h",
-                                 "Windows.h", "commctrl.h", "langinfo.h", "fpu_control.h", "dlfcn.h", "sys/socket.h"})
+    for (const char* platform :
+         {"FL/Fl.H", "X11/Xlib.h", "atk/atk.h", "glib.h", "dbus/dbus.h", "windows.h", "Windows.h", "commctrl.h",
+          "langinfo.h", "fpu_control.h", "dlfcn.h", "sys/socket.h", "emscripten.h", "emscripten/html5.h"})
         EXPECT_TRUE(IsPlatformHeader(platform)) << platform;
     for (const char* standard : {"cstdio", "string", "cfenv", "clocale", "png.h", "filesystem", "memory"})
         EXPECT_FALSE(IsPlatformHeader(standard)) << standard;
@@ -25,7 +26,8 @@ TEST(PlatformHeaders, AreToldFromTheStandardOnes) {
 TEST(PlatformHeaders, APlatformsFilesAreThoseInItsFoldersOrNamedForIt) {
     for (const char* own :
          {"vcl/fltk/FltkForm.cpp", "vcl/x11/Clipboard.cpp", "vcl/atspi/module/AtkPeers.cpp", "vcl/win32/Win32Form.cpp",
-          "vcl/sysutils/FormatSettingsPosix.cpp", "vcl/sysutils/FloatingPointWin32.cpp"})
+          "vcl/sysutils/FormatSettingsPosix.cpp", "vcl/sysutils/FloatingPointWin32.cpp", "vcl/web/PageElementLive.cpp",
+          "vcl/sysutils/FormatSettingsWeb.cpp"})
         EXPECT_TRUE(IsPlatformFile(own)) << own;
     for (const char* shared : {"vcl/components/TForm.cpp", "vcl/peers/WidgetSet.h", "vcl/sysutils/StrToFloat.cpp",
                                "app/Quarvel.cpp", "vcl/graphics/TPicture.cpp"})
