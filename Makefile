@@ -5,6 +5,7 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 ARM64_BUILD ?= build-arm64
 WINDOWS_BUILD ?= build-windows
+WEB_BUILD  ?= build-web
 JOBS       ?= $(shell nproc)
 
 # The project's own builds treat warnings as errors; tests and benchmarks are built where their
@@ -13,7 +14,8 @@ CONFIGURE  = cmake -S . -DQUARVEL_WERROR=ON
 WITH_TESTS = -DBUILD_TESTING=ON -DQUARVEL_BENCHMARKS=ON
 
 .PHONY: deps unit-deps test-deps program build build-asan run test unit lint bench screenshot clean \
-        cross-deps cross-arm64 test-arm64 windows-deps windows test-windows lint-windows bench-windows
+        cross-deps cross-arm64 test-arm64 windows-deps windows test-windows lint-windows bench-windows \
+        web-deps web-test-deps web run-web test-web lint-web bench-web
 
 deps:
 	@bash scripts/install-deps
@@ -113,5 +115,40 @@ bench-windows: windows test-deps
 	cmake --build $(BUILD) -j $(JOBS) --target quarvel_startup_bench
 	bash bench/startup/run-windows $(BUILD) $(WINDOWS_BUILD)
 
+# The browser build: Debian's Emscripten makes $(WEB_BUILD)/site, a folder of static files that any
+# web server serves (make web-deps installs what it needs). Its unit tests run under node, the page
+# in Debian's Chromium, headless, against a server on 127.0.0.1.
+WEB_CONFIGURE = $(CONFIGURE) -B $(WEB_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/wasm32-emscripten.cmake \
+  -DCMAKE_BUILD_TYPE=MinSizeRel -DQUARVEL_BENCHMARKS=OFF
+WEB_PORT ?= 8029
+
+web-deps:
+	@bash scripts/install-deps --web
+
+web-test-deps:
+	@bash scripts/install-deps --web-test
+
+web: web-deps
+	$(WEB_CONFIGURE) -DBUILD_TESTING=OFF
+	cmake --build $(WEB_BUILD) -j $(JOBS) --target quarvel_site
+
+# Serves the site on 127.0.0.1 and prints its address; WEB_PORT=0 takes any free port.
+run-web: web
+	/usr/bin/python3 scripts/serve_site.py $(WEB_BUILD)/site $(WEB_PORT)
+
+test-web: web-test-deps
+	$(WEB_CONFIGURE) -DBUILD_TESTING=ON
+	cmake --build $(WEB_BUILD) -j $(JOBS)
+	cd $(WEB_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The linter's checks on the files only the browser build compiles, on its compile commands.
+lint-web: web
+	bash scripts/lint --web $(WEB_BUILD)
+
+# Start-up in headless Chromium beside a static page of the same elements, the bytes of the first
+# drawing and the WebAssembly's memory (bench/web/run).
+bench-web: web web-test-deps
+	/usr/bin/python3 bench/web/run $(WEB_BUILD)/site
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(ARM64_BUILD) $(WINDOWS_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(ARM64_BUILD) $(WINDOWS_BUILD) $(WEB_BUILD)
