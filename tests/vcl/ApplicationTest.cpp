@@ -61,7 +61,9 @@ TEST(ShowException, WithoutADisplayWritesTheTitleAndMessageToStandardError) {
     testing::internal::CaptureStderr();
     Application->ShowException(Exception("Переполнение"));
     const std::string written = testing::internal::GetCapturedStderr();
-    if (kStandardErrorTaken) EXPECT_EQ(written, "Quarvel: Переполнение\n");
+    if (kStandardErrorTaken) {
+        EXPECT_EQ(written, "Quarvel: Переполнение\n");
+    }
     Application->SetTitle(title);
 }
 
@@ -267,7 +269,9 @@ TEST_P(Density, ComesFromTheUsersScaleElseTheDesktopsSetting) {
     testing::internal::CaptureStderr();
     Application->Initialize();
     const std::string written = testing::internal::GetCapturedStderr();
-    if (kStandardErrorTaken) EXPECT_EQ(written, c.named);
+    if (kStandardErrorTaken) {
+        EXPECT_EQ(written, c.named);
+    }
     EXPECT_EQ(TheScreen->PixelsPerInch(), c.pixelsPerInch);
     EXPECT_EQ(TheScreen->ScaleGiven(), c.scaleGiven);
     SetScale(nullptr);
