@@ -32,13 +32,23 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+class SiteServer(http.server.ThreadingHTTPServer):
+    daemon_threads = True
+
+    def handle_error(self, request, client_address):
+        # A browser that goes away while a file is on its way (a closed tab, a page left for another)
+        # is no error of the site's.
+        if isinstance(sys.exc_info()[1], ConnectionError):
+            return
+        super().handle_error(request, client_address)
+
+
 class Site:
     """The folder served on 127.0.0.1 from a thread of its own until stopped."""
 
     def __init__(self, folder, port=0):
         handler = functools.partial(SiteHandler, directory=folder)
-        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
-        self.server.daemon_threads = True
+        self.server = SiteServer(("127.0.0.1", port), handler)
         self.server.requested = []
         self.address = f"http://127.0.0.1:{self.server.server_address[1]}/"
         self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
