@@ -4,10 +4,10 @@
 #include <cstddef>
 #include <string>
 
+#include "ReadingOrder.h"
 #include "Win32Control.h"
 #include "Win32Form.h"
 #include "Win32Oleacc.h"
-#include "Win32ReadingOrder.h"
 #include "Win32Text.h"
 
 namespace {
@@ -64,7 +64,8 @@ std::vector<const Win32Control*> AccessibleChildren(const std::vector<Win32Contr
         if (control->Description()) described.push_back(control);
     std::vector<ReadingPlace> places(described.size());
     for (std::size_t i = 0; i < described.size(); ++i) {
-        places[i].bounds = described[i]->Bounds();
+        const RECT bounds = described[i]->Bounds();
+        places[i].bounds = {bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top};
         const Accessible* label = described[i]->Description()->LabelledBy();
         const auto named = std::find_if(described.begin(), described.end(), [label](const Win32Control* c) {
             return label && c->Description() == label;

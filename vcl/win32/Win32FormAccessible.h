@@ -9,7 +9,7 @@ class Win32Form;
 
 // A form's client area as screen readers read it, through MSAA (Narrator through its proxy, NVDA
 // directly): its children are the form's controls that describe themselves (not the frames), in
-// reading order (Win32ReadingOrder.h), each with its place on the screen. The graphic controls the
+// reading order (ReadingOrder.h), each with its place on the screen. The graphic controls the
 // form paints are simple children, ids 1 to n: a caption static text named by its text, a result
 // named by its row's caption with its text as its value, the warning an alert, the picture a graphic
 // named by its hint; a control with a window of its own (the entry box) is its own object. Each

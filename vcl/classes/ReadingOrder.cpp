@@ -1,4 +1,4 @@
-#include "Win32ReadingOrder.h"
+#include "ReadingOrder.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -36,8 +36,9 @@ std::vector<int> ReadingOrder(const std::vector<ReadingPlace>& items) {
     std::vector<int> byLine(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) byLine[i] = static_cast<int>(i);
     std::stable_sort(byLine.begin(), byLine.end(), [&items](int a, int b) {
-        const RECT &ra = items[static_cast<std::size_t>(a)].bounds, &rb = items[static_cast<std::size_t>(b)].bounds;
-        return ra.bottom != rb.bottom ? ra.bottom < rb.bottom : ra.left < rb.left;
+        const AccessibleRect &ra = items[static_cast<std::size_t>(a)].bounds,
+                             &rb = items[static_cast<std::size_t>(b)].bounds;
+        return ra.y + ra.h != rb.y + rb.h ? ra.y + ra.h < rb.y + rb.h : ra.x < rb.x;
     });
     std::vector<int> order;
     order.reserve(items.size());

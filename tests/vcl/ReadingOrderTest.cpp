@@ -3,12 +3,12 @@
 
 #include <vector>
 
-#include "Win32ReadingOrder.h"
+#include "ReadingOrder.h"
 
 namespace {
 
 ReadingPlace At(int left, int top, int width, int height, int labelledBy = -1) {
-    return {{left, top, left + width, top + height}, labelledBy};
+    return {{left, top, width, height}, labelledBy};
 }
 
 struct Case {

@@ -1,16 +1,17 @@
 #pragma once
 
-#include <windows.h>
-
 #include <vector>
+
+#include "Accessible.h"
 
 // The order a screen reader goes through a form's controls in, as a sighted reader does: a control is
 // read once the eye has passed its bottom edge (a picture beside a column of rows comes after them),
 // left to right along one line; a control named by another (an entry by its caption, a result by its
-// row's caption) comes right after it.
+// row's caption) comes right after it. Every widget set that hands its controls to assistive
+// technologies one after another hands them in this order.
 struct ReadingPlace {
-    RECT bounds{};
-    int labelledBy = -1;  // the index of the item that names this one, or -1
+    AccessibleRect bounds;  // in any one frame of reference: the form's client area, or the screen
+    int labelledBy = -1;    // the index of the item that names this one, or -1
 };
 
 // The indexes of `items` in reading order.
