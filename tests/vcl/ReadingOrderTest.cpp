@@ -1,6 +1,7 @@
 // The order a screen reader reads a form's controls in.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "ReadingOrder.h"
@@ -40,6 +41,32 @@ TEST(ReadingOrder, GoesDownTheLinesLeftToRightWithNamedControlsAfterTheirNames) 
         {"nothing", {}, {}},
     };
     for (const Case& c : cases) EXPECT_EQ(ReadingOrder(c.items), c.order) << c.what;
+}
+
+// A control that says which control labels it, and nothing else.
+class Named final : public Accessible {
+public:
+    explicit Named(Accessible* label = nullptr) : label_(label) {}
+    AccessibleRole Role() const override { return AccessibleRole::Label; }
+    std::string AccessibleName() const override { return {}; }
+    Accessible* AccessibleParent() const override { return nullptr; }
+    unsigned States() const override { return 0; }
+    Accessible* LabelledBy() const override { return label_; }
+
+private:
+    Accessible* label_;
+};
+
+TEST(ReadingOrder, FindsWhoNamesEachControlAmongTheControls) {
+    Named caption, elsewhere;
+    const Named entry(&caption), stray(&elsewhere);
+    const std::vector<PlacedControl> controls = {
+        {&entry, {359, 10, 113, 21}},
+        {&stray, {16, 40, 10, 10}},
+        {nullptr, {14, 14, 329, 17}},
+        {&caption, {16, 16, 325, 13}},
+    };
+    EXPECT_EQ(ReadingOrder(controls), (std::vector<int>{3, 0, 2, 1}));
 }
 
 }  // namespace

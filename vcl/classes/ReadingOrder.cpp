@@ -46,3 +46,15 @@ std::vector<int> ReadingOrder(const std::vector<ReadingPlace>& items) {
         if (!FollowsItsLabel(items, index)) ReadFrom(items, byLine, index, order);
     return order;
 }
+
+std::vector<int> ReadingOrder(const std::vector<PlacedControl>& controls) {
+    std::vector<ReadingPlace> places(controls.size());
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        places[i].bounds = controls[i].bounds;
+        const Accessible* label = controls[i].control ? controls[i].control->LabelledBy() : nullptr;
+        const auto named = std::find_if(
+            controls.begin(), controls.end(), [label](const PlacedControl& c) { return label && c.control == label; });
+        if (named != controls.end()) places[i].labelledBy = static_cast<int>(named - controls.begin());
+    }
+    return ReadingOrder(places);
+}

@@ -16,3 +16,12 @@ struct ReadingPlace {
 
 // The indexes of `items` in reading order.
 std::vector<int> ReadingOrder(const std::vector<ReadingPlace>& items);
+
+// A control as assistive technologies know it (null: not known to them), and where it lies.
+struct PlacedControl {
+    const Accessible* control = nullptr;
+    AccessibleRect bounds;
+};
+
+// The indexes of `controls` in reading order, each named by the one among them that it says labels it.
+std::vector<int> ReadingOrder(const std::vector<PlacedControl>& controls);

@@ -62,18 +62,13 @@ std::vector<const Win32Control*> AccessibleChildren(const std::vector<Win32Contr
     std::vector<const Win32Control*> described;
     for (const Win32Control* control : controls)
         if (control->Description()) described.push_back(control);
-    std::vector<ReadingPlace> places(described.size());
-    for (std::size_t i = 0; i < described.size(); ++i) {
-        const RECT bounds = described[i]->Bounds();
-        places[i].bounds = {bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top};
-        const Accessible* label = described[i]->Description()->LabelledBy();
-        const auto named = std::find_if(described.begin(), described.end(), [label](const Win32Control* c) {
-            return label && c->Description() == label;
-        });
-        if (named != described.end()) places[i].labelledBy = static_cast<int>(named - described.begin());
+    std::vector<PlacedControl> placed;
+    for (const Win32Control* control : described) {
+        const RECT& r = control->Bounds();
+        placed.push_back({control->Description(), {r.left, r.top, r.right - r.left, r.bottom - r.top}});
     }
     std::vector<const Win32Control*> children;
-    for (const int index : ReadingOrder(places)) children.push_back(described[static_cast<std::size_t>(index)]);
+    for (const int index : ReadingOrder(placed)) children.push_back(described[static_cast<std::size_t>(index)]);
     return children;
 }
 
