@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ScreenPlacement.h"
 
@@ -49,6 +50,9 @@ public:
     // already: an element that moves loses the keyboard's focus. Or takes it out.
     void Insert(PageElement& child, int index);
     void Remove(PageElement& child);
+    // Puts `children` among its children in this order (one not among them yet comes in), moving as
+    // few as it can and never the one with the keyboard's focus; its other children stay as they are.
+    void Order(const std::vector<PageElement*>& children);
 
     // A property of the live element's by its name ("value", "selectionStart"), as text; empty on
     // the build machine.

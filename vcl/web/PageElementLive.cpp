@@ -5,6 +5,7 @@
 #include <exception>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "PageElement.h"
 
@@ -23,6 +24,7 @@ void page_set_style(int element, const char* property, const char* value);
 void page_set_text(int element, const char* text);
 void page_insert(int parent, int child, int index);
 void page_remove(int parent, int child);
+void page_order(int parent, const int* children, int count);
 char* page_property(int element, const char* name, int* length);
 void page_set_property(int element, const char* name, const char* value);
 void page_call(int element, const char* method);
@@ -106,6 +108,13 @@ void PageElement::SetText(std::string_view text) { page_set_text(node_->number, 
 void PageElement::Insert(PageElement& child, int index) { page_insert(node_->number, child.node_->number, index); }
 
 void PageElement::Remove(PageElement& child) { page_remove(node_->number, child.node_->number); }
+
+void PageElement::Order(const std::vector<PageElement*>& children) {
+    std::vector<int> numbers;
+    numbers.reserve(children.size());
+    for (const PageElement* child : children) numbers.push_back(child->node_->number);
+    page_order(node_->number, numbers.data(), static_cast<int>(numbers.size()));
+}
 
 std::string PageElement::Property(std::string_view name) const {
     int length = 0;  // the text may hold a null character

@@ -156,6 +156,19 @@ void PageElement::Remove(PageElement& child) {
     if (child.node_->parent == node_.get()) Detach(*child.node_);
 }
 
+// Nothing has the focus here: the children listed take, in their order, the places they hold.
+void PageElement::Order(const std::vector<PageElement*>& children) {
+    auto& held = node_->children;
+    for (PageElement* child : children)
+        if (child->node_->parent != node_.get()) Insert(*child, static_cast<int>(held.size()));
+    std::vector<std::size_t> places;
+    for (std::size_t at = 0; at < held.size(); ++at)
+        if (std::any_of(
+                children.begin(), children.end(), [&](const PageElement* c) { return c->node_.get() == held[at]; }))
+            places.push_back(at);
+    for (std::size_t i = 0; i < places.size(); ++i) held[places[i]] = children[i]->node_.get();
+}
+
 std::string PageElement::Property(std::string_view /*name*/) const { return {}; }
 void PageElement::SetProperty(std::string_view /*name*/, std::string_view /*value*/) {}
 void PageElement::Call(std::string_view /*method*/) {}

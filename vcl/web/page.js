@@ -106,6 +106,25 @@ mergeInto(LibraryManager.library, {
         holder.insertBefore(element, holder.children[index] || null);
     },
 
+    // The element with the keyboard's focus stays where it is (moving it would take its focus): the
+    // others are moved round it, each only where it is out of its order.
+    page_order__deps: ["$QuarvelPage"],
+    page_order: function (parent, children, count) {
+        const holder = QuarvelPage.elements[parent];
+        const wanted = [];
+        for (let i = 0; i < count; ++i) wanted.push(QuarvelPage.elements[HEAP32[(children >> 2) + i]]);
+        const before = function (a, b) {
+            return a.parentNode === holder && b.parentNode === holder &&
+                (a.compareDocumentPosition(b) & Node.DOCUMENT_POSITION_FOLLOWING) !== 0;
+        };
+        const still = Math.max(wanted.indexOf(document.activeElement), 0);
+        if (count > 0 && wanted[still].parentNode !== holder) holder.appendChild(wanted[still]);
+        for (let i = still - 1; i >= 0; --i)
+            if (!before(wanted[i], wanted[i + 1])) holder.insertBefore(wanted[i], wanted[i + 1]);
+        for (let i = still + 1; i < count; ++i)
+            if (!before(wanted[i - 1], wanted[i])) holder.insertBefore(wanted[i], wanted[i - 1].nextSibling);
+    },
+
     page_remove__deps: ["$QuarvelPage"],
     page_remove: function (parent, child) {
         const element = QuarvelPage.elements[child];
