@@ -1,22 +1,35 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
+#include <utility>
 
 #include "Accessible.h"
 #include "ControlPeer.h"
 #include "PageElement.h"
 #include "WebStyle.h"
 
-// What a form asks of its controls' peers: the element that shows the control, and what the control
-// is to assistive technologies, written into the page's semantics once its form opens, when every
-// control and its relations exist.
+// What a form asks of its controls' peers: the element that shows the control, where the control
+// lies in the client area, and what it is to assistive technologies, written into the page's
+// semantics once its form opens, when every control and its relations exist. The form hears each
+// time a control is placed anew.
 class PageControl {
 public:
     virtual PageElement& Element() = 0;
+    virtual AccessibleRect Place() const = 0;
+    virtual const Accessible* Control() const = 0;
     virtual void Describe() = 0;
+
+    void WhenPlaced(std::function<void()> placed) { placed_ = std::move(placed); }
 
 protected:
     ~PageControl() = default;
+    void Placed() const {
+        if (placed_) placed_();
+    }
+
+private:
+    std::function<void()> placed_;
 };
 
 // The page's element for a control that the form's element places where the toolkit puts it.
@@ -35,10 +48,14 @@ public:
     const PageElement& Element() const { return element_; }
 
     void SetBounds(int left, int top, int width, int height) override {
+        place_ = {left, top, width, height};
         element_.SetStyle("left", Px(left));
         element_.SetStyle("top", Px(top));
         SetSize(width, height);
+        Placed();
     }
+    AccessibleRect Place() const override { return place_; }
+    const Accessible* Control() const override { return control_; }
     void SetVisible(bool visible) override {
         if (visible)
             element_.RemoveAttribute("hidden");
@@ -66,13 +83,13 @@ protected:
         element_.SetStyle("width", Px(width));
         element_.SetStyle("height", Px(height));
     }
-    const Accessible* Control() const { return control_; }
 
 private:
     void Remember();
     void Forget();
 
     PageElement element_;
+    AccessibleRect place_;
     const Accessible* control_ = nullptr;
 };
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
 #include <map>
 #include <string>
 
+#include "ReadingOrder.h"
 #include "WebControl.h"
 #include "WebCursor.h"
 #include "WebLoop.h"
@@ -32,7 +34,10 @@ WebForm::WebForm(FormPeerEvents& events) : events_(events), root_("div", "form")
     Forms()[root_.Id()] = this;
 }
 
-WebForm::~WebForm() { Forms().erase(root_.Id()); }
+WebForm::~WebForm() {
+    for (PageControl* control : controls_) control->WhenPlaced(nullptr);  // they may outlive the form
+    Forms().erase(root_.Id());
+}
 
 WebForm* WebForm::WithId(std::string_view id) {
     const auto found = Forms().find(id);
@@ -77,14 +82,36 @@ void WebForm::SetMenu(MenuPeer* menu, int barHeight) {
 
 void WebForm::InsertControl(ControlPeer& control, int index) {
     auto& page = dynamic_cast<PageControl&>(control);
-    client_.Insert(page.Element(), index);
-    controls_.push_back(&page);
+    std::erase(controls_, &page);
+    const auto at = std::clamp(index, 0, static_cast<int>(controls_.size()));
+    controls_.insert(controls_.begin() + at, &page);
+    page.WhenPlaced([this] { Arrange(); });
+    Stack();
+    Arrange();
 }
 
 void WebForm::RemoveControl(ControlPeer& control) {
     auto& page = dynamic_cast<PageControl&>(control);
+    page.WhenPlaced(nullptr);
     client_.Remove(page.Element());
     std::erase(controls_, &page);
+    Stack();
+    Arrange();
+}
+
+void WebForm::Stack() {
+    for (std::size_t z = 0; z < controls_.size(); ++z) controls_[z]->Element().SetStyle("z-index", std::to_string(z));
+}
+
+void WebForm::Arrange() {
+    std::vector<PlacedControl> placed;
+    for (const PageControl* control : controls_) placed.push_back({control->Control(), control->Place()});
+    std::vector<PageElement*> order;
+    for (const int index : ReadingOrder(placed))
+        order.push_back(&controls_[static_cast<std::size_t>(index)]->Element());
+    if (order == arranged_) return;
+    client_.Order(order);
+    arranged_ = order;
 }
 
 void WebForm::ShowCursor(TCursor cursor, const CursorPeer* drawn) {
@@ -92,6 +119,7 @@ void WebForm::ShowCursor(TCursor cursor, const CursorPeer* drawn) {
 }
 
 void WebForm::Show() {
+    Arrange();  // the controls name each other by now
     for (PageControl* control : controls_) control->Describe();
     visible_ = true;
     root_.RemoveAttribute("hidden");

@@ -13,7 +13,9 @@ class PageControl;
 // frame: it places the form (centred at the top; a phone's browser scales the page to fit the form's
 // width) and titles itself with the form's caption. The form is the page's main content, named by
 // its caption. When it shows, its controls' semantics are written into the page, and it tells of
-// its first drawing once the browser has painted it.
+// its first drawing once the browser has painted it. The controls' elements lie in the client area
+// in the order a reader reads them (ReadingOrder.h), which is what screen readers go through; each
+// is drawn over or under the others by its place in the z-order.
 class WebForm : public FormPeer {
 public:
     explicit WebForm(FormPeerEvents& events);
@@ -48,12 +50,17 @@ public:
 
 private:
     void ShowSize();
+    // Draws each control's element over those before it in the z-order, wherever it lies in the page.
+    void Stack();
+    // Puts the controls' elements in reading order, where it changed.
+    void Arrange();
 
     FormPeerEvents& events_;
     PageElement root_;
     PageElement client_;
     PageElement* bar_ = nullptr;
     int clientWidth_ = 0, clientHeight_ = 0, barHeight_ = 0;
-    std::vector<PageControl*> controls_;
+    std::vector<PageControl*> controls_;  // in z-order
+    std::vector<PageElement*> arranged_;
     bool visible_ = false;
 };
