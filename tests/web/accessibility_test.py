@@ -3,8 +3,31 @@
 by its caption, each result by its row's caption, the warning an alert, the menu bar and its items
 with their roles, the error box a modal dialog named Quarvel with its message, and the results told
 after Calculate."""
-from quarvel_page import (ABOUT, CALCULATE, ENTRY_CAPTION, EXIT, RESULT_CAPTIONS, WARNING, PageTestCase,
+import os
+import re
+import shutil
+import tempfile
+
+from quarvel_page import (ABOUT, CALCULATE, ENTRY_CAPTION, EXIT, RESULT_CAPTIONS, SITE, WARNING, PageTestCase, Site,
                           accessibility_tree, main, worked_results)
+
+
+SCHEMATIC = "Электрическая схема темброблока"
+
+
+def reading(page):
+    """The form's captions, entry, results and picture in the order browse mode reads them."""
+    captions = [ENTRY_CAPTION] + RESULT_CAPTIONS
+    return [("caption" if role == "StaticText" else role, name)
+            for role, name, _, _, _, _ in accessibility_tree(page)
+            if role in ("textbox", "definition", "image") or (role == "StaticText" and name in captions)]
+
+
+def reading_order():
+    expected = [("caption", ENTRY_CAPTION), ("textbox", ENTRY_CAPTION)]
+    for caption in RESULT_CAPTIONS:
+        expected += [("caption", caption), ("definition", caption)]
+    return expected + [("image", SCHEMATIC)]
 
 
 def nodes(page, role):
@@ -26,9 +49,18 @@ class Tree(PageTestCase):
         self.assertEqual([item[0] for item in items], [CALCULATE, EXIT, ABOUT])
         self.assertEqual(items[2][3].get("hasPopup"), "menu")
         self.assertFalse(items[2][3].get("expanded"))
-        self.assertEqual(nodes(page, "image")[0][0], "Электрическая схема темброблока")
+        self.assertEqual(nodes(page, "image")[0][0], SCHEMATIC)
         self.assertEqual([result[0] for result in nodes(page, "definition")], RESULT_CAPTIONS)
         self.assertEqual(nodes(page, "alert"), [])  # the warning is hidden
+
+    def test_the_form_is_read_as_a_person_reads_it(self):
+        """Down the lines, each caption followed by what it names, the picture beside the rows
+        after them; the entry keeps the focus the page gave it."""
+        page = self.open_page()
+        self.assertEqual(reading(page), reading_order())
+        self.assertTrue(nodes(page, "textbox")[0][3].get("focused"))
+        page.calculate("47")
+        self.assertEqual(reading(page), reading_order())
 
     def test_the_about_list_dropped(self):
         page = self.open_page()
@@ -78,6 +110,45 @@ class Tree(PageTestCase):
         self.assertEqual(nodes(page, "textbox"), [])
         page.press_ok()
         self.assertEqual(nodes(page, "alertdialog"), [])
+
+
+class PageOutOfOrder(PageTestCase):
+    """A page whose HTML has the form's elements in another order (the reverse of reading order):
+    the program puts them in reading order, moving the others round the focused entry, which has the
+    focus and its text selected once the program runs."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.mkdtemp(prefix="quarvel-site-")
+        shutil.copytree(SITE, cls.folder, dirs_exist_ok=True)
+        path = os.path.join(cls.folder, "index.html")
+        with open(path, encoding="utf-8") as file:
+            html = file.read()
+        start = html.index('<div id="client-1" class="client">') + len('<div id="client-1" class="client">')
+        element = re.compile(r'<(\w+) id="[^"]*"[^>]*>(?:[^<]*</\1>)?')
+        elements, at = [], start
+        while match := element.match(html, at):
+            elements.append(match.group(0))
+            at = match.end()
+        assert html.startswith("</div>", at) and len(elements) > 20, "the form's elements were not found"
+        html = html[:start] + "".join(reversed(elements)) + html[at:]
+        with open(path, "w", encoding="utf-8") as file:
+            file.write(html)
+        super().setUpClass()
+        cls.site.stop()
+        cls.site = Site(cls.folder)
+
+    @classmethod
+    def tearDownClass(cls):
+        super().tearDownClass()
+        shutil.rmtree(cls.folder)
+
+    def test_the_program_puts_them_in_reading_order_round_the_focused_entry(self):
+        page = self.open_page()
+        self.assertEqual(reading(page), reading_order())
+        self.assertEqual(page.evaluate("document.activeElement.tagName"), "INPUT")
+        self.assertEqual(page.evaluate("(() => { const e = document.activeElement;"
+                                       " return e.value.slice(e.selectionStart, e.selectionEnd); })()"), "0")
 
 
 if __name__ == "__main__":
