@@ -27,7 +27,8 @@ std::string Source(const std::vector<Decoded>& pictures) {
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         s << "const unsigned char picture" << i << "[] = {";
         const std::vector<unsigned char>& pixels = pictures[i].picture.pixels;
-        for (std::size_t b = 0; b < pixels.size(); ++b) s << (b % 24 == 0 ? "\n" : "") << static_cast<int>(pixels[b]) << ',';
+        for (std::size_t b = 0; b < pixels.size(); ++b)
+            s << (b % 24 == 0 ? "\n" : "") << static_cast<int>(pixels[b]) << ',';
         s << "\n};\n";
     }
     s << "const EmbeddedPicture pictures[] = {\n";

@@ -1,8 +1,8 @@
 #include "WebHintWindow.h"
 
 #include <algorithm>
-#include <cmath>
 #include <climits>
+#include <cmath>
 
 #include "WebLabel.h"
 #include "WebStyle.h"
